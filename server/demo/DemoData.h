@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace demo {
+
+struct DemoOptions {
+    int products = 5000;
+    quint64 seed = 20261212;
+    // Called now and then with a short progress text; may be empty.
+    std::function<void(const QString&)> progress;
+};
+
+// Creates DIR/company.db and DIR/erp.db from the stand-in schema and fills
+// them with deterministic demo data. Existing files are replaced.
+// Throws db::Error (or std::runtime_error) on failure.
+void createDemoDatabases(const QString& dir, const DemoOptions& options = {});
+
+// Creates the two files with the schema only (no rows), for tests that fill
+// their own fixtures.
+void createEmptyDatabases(const QString& dir);
+
+}  // namespace demo

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/db/Backend.h"
+#include "platform/db/Trace.h"
+
+#include <QString>
+#include <memory>
+
+namespace db {
+
+// What the ODBC backend needs to reach a SQL Server database.
+struct OdbcSettings {
+    QString driver = QStringLiteral("FreeTDS");  // ODBC driver name or library path
+    QString server;                               // host, or host\instance
+    int port = 0;                                 // 0: the driver's default
+    QString database;
+    QString user;
+    QString password;
+    QString applicationName;
+    int loginTimeoutSeconds = 5;
+    // Extra "key=value;" pairs appended as they are (for drivers that are not
+    // SQL Server, such as the SQLite driver the tests use).
+    QString extra;
+    // When set, used as the whole connection string instead of the fields above.
+    QString rawConnectionString;
+
+    // "DRIVER={...};SERVER=...;PORT=...;DATABASE=...;UID=...;PWD=...;APP=..." with
+    // values braced where needed so that ';' or '}' in a password cannot add keys.
+    QString connectionString() const;
+};
+
+// Where the embedded backend finds its two database files.
+struct EmbeddedSettings {
+    QString companyPath;   // the company (ordering) database
+    QString erpPath;       // the ERP database; attached as "erp" to the company connection
+    bool erpAsMain = false;  // open the ERP file as the main database (the ERP connection)
+    QString databaseName = QStringLiteral("BAYI");  // what DB_NAME() answers
+};
+
+// One database connection. Queries and procedure calls are made on it; the
+// backend behind it is chosen when it is made.
+class Connection {
+public:
+    static std::shared_ptr<Connection> embedded(const EmbeddedSettings& settings);
+    static std::shared_ptr<Connection> odbc(const OdbcSettings& settings);
+    explicit Connection(std::unique_ptr<Backend> backend);
+    ~Connection();
+
+    void open();
+    void close();
+    bool isOpen() const;
+    // Close, then open again.
+    void reopen();
+
+    int defaultTimeout() const { return m_timeout; }
+    void setDefaultTimeout(int seconds) { m_timeout = seconds; }
+
+    Trace& trace() { return m_trace; }
+    Backend& backend() { return *m_backend; }
+    QString kind() const { return m_backend->kind(); }
+
+    bool inTransaction() const { return m_backend->inTransaction(); }
+
+    // Low-level entry points used by Query, StoredProc and Transaction; they
+    // trace the call and rethrow the backend's db::Error.
+    ExecResult run(const QString& sql, const Params& params, int timeoutSeconds);
+    ExecResult call(const QString& name, Params& params, int timeoutSeconds);
+    QVector<ParamDesc> describe(const QString& procedure);
+    void begin();
+    void commit();
+    void rollback();
+
+private:
+    std::unique_ptr<Backend> m_backend;
+    Trace m_trace;
+    int m_timeout = 5;
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+}  // namespace db
