@@ -1,0 +1,338 @@
+-- ERP database, embedded stand-in: the TBL* tables the client reads and the
+-- ERP adapter writes. The file is attached as schema "erp" to the company
+-- connection, whose statements name these tables without a prefix, so no
+-- name here may repeat a company table or view.
+--
+-- Types follow the company schema's rules: INTEGER counters, REAL money and
+-- quantities, TEXT COLLATE NOCASE texts, DATETIME as text
+-- 'YYYY-MM-DD HH:MM:SS.zzz'.
+--
+-- Codes used throughout:
+--   FTIRSIP / STHAR_FTIRSIP / FKOD (document kind): '1' sales invoice,
+--     '2' purchase invoice, '3' sales dispatch note, '4' purchase dispatch
+--     note, '6' customer order, '7' supplier order
+--   STHAR_GCKOD: 'G' goods in, 'C' goods out
+--   order line STHAR_HTUR: 'H' open, 'K' closed
+
+------------------------------------------------------------------------------
+-- Stock
+------------------------------------------------------------------------------
+
+-- Stock master. GRUP_KODU holds the supplier brand, as the order check sheet
+-- prints it.
+CREATE TABLE TBLSTSABIT (
+    STOK_KODU       TEXT COLLATE NOCASE PRIMARY KEY,
+    STOK_ADI        TEXT COLLATE NOCASE NOT NULL,
+    GRUP_KODU       TEXT COLLATE NOCASE,
+    KOD_1           TEXT COLLATE NOCASE,
+    KOD_2           TEXT COLLATE NOCASE,
+    KOD_3           TEXT COLLATE NOCASE,
+    KOD_4           TEXT COLLATE NOCASE,
+    KOD_5           TEXT COLLATE NOCASE,
+    URETICI_KODU    TEXT COLLATE NOCASE,
+    OLCU_BR1        TEXT COLLATE NOCASE NOT NULL DEFAULT 'ADET',
+    PAY_1           REAL NOT NULL DEFAULT 1,
+    SATIS_FIAT1     REAL NOT NULL DEFAULT 0,
+    SATIS_FIAT2     REAL NOT NULL DEFAULT 0,
+    SATIS_FIAT3     REAL NOT NULL DEFAULT 0,
+    SATIS_FIAT4     REAL NOT NULL DEFAULT 0,
+    ALIS_FIAT1      REAL NOT NULL DEFAULT 0,
+    ALIS_FIAT2      REAL NOT NULL DEFAULT 0,
+    DOV_TIP         INTEGER NOT NULL DEFAULT 0,
+    DOV_SATIS_FIAT  REAL NOT NULL DEFAULT 0,
+    KDV_ORANI       REAL NOT NULL DEFAULT 20,
+    ASGARI_STOK     REAL NOT NULL DEFAULT 0,
+    AZAMI_STOK      REAL NOT NULL DEFAULT 0,
+    SUBE_KODU       INTEGER NOT NULL DEFAULT 0,
+    KAYITTARIHI     DATETIME
+);
+
+-- User fields of the stock card; KULL1S is the shelf code.
+CREATE TABLE TBLSTSABITEK (
+    STOK_KODU  TEXT COLLATE NOCASE PRIMARY KEY,
+    KULL1S     TEXT COLLATE NOCASE,
+    KULL2S     TEXT COLLATE NOCASE,
+    KULL3S     TEXT COLLATE NOCASE,
+    KULL4S     TEXT COLLATE NOCASE,
+    KULL5S     TEXT COLLATE NOCASE,
+    KULL6S     TEXT COLLATE NOCASE,
+    KULL7S     TEXT COLLATE NOCASE,
+    KULL8S     TEXT COLLATE NOCASE
+);
+
+-- Stock totals per product and warehouse, with the open order quantities.
+CREATE TABLE TBLSTOKPH (
+    STOK_KODU      TEXT COLLATE NOCASE NOT NULL,
+    DEPO_KODU      INTEGER NOT NULL,
+    TOP_GIRIS_MIK  REAL NOT NULL DEFAULT 0,
+    TOP_CIKIS_MIK  REAL NOT NULL DEFAULT 0,
+    SIP_MUS_MIK    REAL NOT NULL DEFAULT 0,   -- open customer orders
+    SIP_SAT_MIK    REAL NOT NULL DEFAULT 0,   -- open supplier orders
+    PRIMARY KEY (STOK_KODU, DEPO_KODU)
+);
+
+-- Free information text of a product.
+CREATE TABLE TBLSTOKBIL (
+    STOK_KODU  TEXT COLLATE NOCASE PRIMARY KEY,
+    BILGI      TEXT COLLATE NOCASE
+);
+
+-- Documents attached to cards; for stock cards KOD is the stock code and
+-- BILGI the file's bytes (product pictures).
+CREATE TABLE TBLEVRAK (
+    EVRAKNO      INTEGER PRIMARY KEY,
+    KOD          TEXT COLLATE NOCASE NOT NULL,
+    KART_TIPI    TEXT COLLATE NOCASE NOT NULL DEFAULT 'S',   -- 'S' stock card, 'C' customer card
+    SIRA         INTEGER NOT NULL DEFAULT 1,
+    DOSYAADI     TEXT COLLATE NOCASE NOT NULL,
+    BILGI        BLOB,
+    KAYITTARIHI  DATETIME
+);
+
+-- Stock movements (invoice and dispatch-note lines, receipts).
+CREATE TABLE TBLSTHAR (
+    INCKEYNO        INTEGER PRIMARY KEY,
+    STOK_KODU       TEXT COLLATE NOCASE NOT NULL,
+    FISNO           TEXT COLLATE NOCASE NOT NULL,
+    STHAR_FTIRSIP   TEXT COLLATE NOCASE NOT NULL,
+    STHAR_GCKOD     TEXT COLLATE NOCASE NOT NULL,
+    STHAR_HTUR      TEXT COLLATE NOCASE,
+    STHAR_TARIH     DATETIME NOT NULL,
+    STHAR_GCMIK     REAL NOT NULL DEFAULT 0,
+    STHAR_GCMIK2    REAL NOT NULL DEFAULT 0,
+    STHAR_NF        REAL NOT NULL DEFAULT 0,
+    STHAR_BF        REAL NOT NULL DEFAULT 0,
+    STHAR_KDV       REAL NOT NULL DEFAULT 0,
+    STHAR_DOVTIP    INTEGER NOT NULL DEFAULT 0,
+    STHAR_DOVFIAT   REAL NOT NULL DEFAULT 0,
+    STHAR_SATISK    REAL NOT NULL DEFAULT 0,
+    STHAR_SATISK2   REAL NOT NULL DEFAULT 0,
+    STRA_SATISK3    REAL NOT NULL DEFAULT 0,
+    STRA_SATISK4    REAL NOT NULL DEFAULT 0,
+    STRA_SATISK5    REAL NOT NULL DEFAULT 0,
+    STRA_SATISK6    REAL NOT NULL DEFAULT 0,
+    STHAR_MALFISK   REAL NOT NULL DEFAULT 0,
+    STHAR_ODEGUN    INTEGER NOT NULL DEFAULT 0,
+    STHAR_ACIKLAMA  TEXT COLLATE NOCASE,
+    STHAR_CARIKOD   TEXT COLLATE NOCASE,
+    STHAR_SIPNUM    TEXT COLLATE NOCASE,          -- order the line delivers
+    STHAR_SIP_TURU  TEXT COLLATE NOCASE,
+    STRA_SIPKONT    INTEGER,                      -- line key within that order
+    SUBE_KODU       INTEGER NOT NULL DEFAULT 0,
+    DEPO_KODU       INTEGER NOT NULL DEFAULT 1,
+    PLASIYER_KODU   TEXT COLLATE NOCASE,
+    IRSALIYE_NO     TEXT COLLATE NOCASE,
+    IRSALIYE_TARIH  DATETIME,
+    VADE_TARIHI     DATETIME,
+    EKALAN          TEXT COLLATE NOCASE,          -- line note
+    S_YEDEK2        TEXT COLLATE NOCASE,          -- distributor code
+    PROJE_KODU      TEXT COLLATE NOCASE
+);
+
+------------------------------------------------------------------------------
+-- Orders
+------------------------------------------------------------------------------
+
+-- Order headers (FTIRSIP '6' customer orders, '7' supplier orders).
+-- ACIKLAMA carries the ordering program's order number.
+CREATE TABLE TBLSIPAMAS (
+    INCKEYNO        INTEGER PRIMARY KEY,
+    SUBE_KODU       INTEGER NOT NULL DEFAULT 0,
+    FTIRSIP         TEXT COLLATE NOCASE NOT NULL,
+    FATIRS_NO       TEXT COLLATE NOCASE NOT NULL,
+    CARI_KODU       TEXT COLLATE NOCASE NOT NULL,
+    TARIH           DATETIME NOT NULL,
+    TIPI            INTEGER NOT NULL DEFAULT 2,
+    BRUTTUTAR       REAL NOT NULL DEFAULT 0,
+    SAT_ISKT        REAL NOT NULL DEFAULT 0,
+    GEN_ISK1T       REAL NOT NULL DEFAULT 0,
+    GEN_ISK2T       REAL NOT NULL DEFAULT 0,
+    GEN_ISK3T       REAL NOT NULL DEFAULT 0,
+    GEN_ISK1O       REAL NOT NULL DEFAULT 0,
+    GEN_ISK2O       REAL NOT NULL DEFAULT 0,
+    GEN_ISK3O       REAL NOT NULL DEFAULT 0,
+    KDV             REAL NOT NULL DEFAULT 0,
+    GENELTOPLAM     REAL NOT NULL DEFAULT 0,
+    NAKLIYETUTAR    REAL NOT NULL DEFAULT 0,
+    ACIKLAMA        TEXT COLLATE NOCASE,
+    KOD1            TEXT COLLATE NOCASE,
+    KOD2            TEXT COLLATE NOCASE,
+    ODEMEGUNU       INTEGER NOT NULL DEFAULT 0,
+    ODEMETARIHI     DATETIME,
+    KDV_DAHILMI     TEXT COLLATE NOCASE NOT NULL DEFAULT 'H',
+    FATKALEM_ADEDI  INTEGER NOT NULL DEFAULT 0,
+    PLA_KODU        TEXT COLLATE NOCASE,
+    PROJE_KODU      TEXT COLLATE NOCASE,
+    UPDATE_KODU     TEXT COLLATE NOCASE,
+    KAYITYAPANKUL   TEXT COLLATE NOCASE,
+    KAYITTARIHI     DATETIME,
+    UNIQUE (FTIRSIP, FATIRS_NO, CARI_KODU)
+);
+
+-- Order lines. Delivered quantities are kept in FIRMA_DOVTUT (and free goods
+-- in FIRMA_DOVMAL); a line is open while STHAR_HTUR is 'H' and something is
+-- left to deliver. STHAR_ACIKLAMA holds the customer code.
+CREATE TABLE TBLSIPATRA (
+    INCKEYNO        INTEGER PRIMARY KEY,
+    STOK_KODU       TEXT COLLATE NOCASE NOT NULL,
+    FISNO           TEXT COLLATE NOCASE NOT NULL,
+    STRA_SIPKONT    INTEGER NOT NULL,             -- line key within the document
+    STHAR_FTIRSIP   TEXT COLLATE NOCASE NOT NULL,
+    STHAR_GCKOD     TEXT COLLATE NOCASE NOT NULL,
+    STHAR_HTUR      TEXT COLLATE NOCASE NOT NULL DEFAULT 'H',
+    STHAR_TARIH     DATETIME NOT NULL,
+    STHAR_TESTAR    DATETIME,                     -- promised delivery date
+    STHAR_GCMIK     REAL NOT NULL DEFAULT 0,
+    STHAR_GCMIK2    REAL NOT NULL DEFAULT 0,
+    FIRMA_DOVTUT    REAL NOT NULL DEFAULT 0,
+    FIRMA_DOVMAL    REAL NOT NULL DEFAULT 0,
+    STHAR_MALFISK   REAL NOT NULL DEFAULT 0,
+    KKMALF          REAL NOT NULL DEFAULT 0,
+    L_YEDEK9        INTEGER NOT NULL DEFAULT 0,   -- -1: second-unit quantities apply
+    C_YEDEK6        TEXT COLLATE NOCASE,          -- 'P': withheld
+    F_YEDEK1        REAL NOT NULL DEFAULT 0,      -- quantity on supplier order for the line
+    STHAR_NF        REAL NOT NULL DEFAULT 0,
+    STHAR_BF        REAL NOT NULL DEFAULT 0,
+    STHAR_KDV       REAL NOT NULL DEFAULT 20,
+    STHAR_DOVTIP    INTEGER NOT NULL DEFAULT 0,
+    STHAR_DOVFIAT   REAL NOT NULL DEFAULT 0,
+    STHAR_SATISK    REAL NOT NULL DEFAULT 0,
+    STHAR_SATISK2   REAL NOT NULL DEFAULT 0,
+    STRA_SATISK3    REAL NOT NULL DEFAULT 0,
+    STRA_SATISK4    REAL NOT NULL DEFAULT 0,
+    STRA_SATISK5    REAL NOT NULL DEFAULT 0,
+    STRA_SATISK6    REAL NOT NULL DEFAULT 0,
+    STHAR_ODEGUN    INTEGER NOT NULL DEFAULT 0,
+    VADE_TARIHI     DATETIME,
+    STHAR_ACIKLAMA  TEXT COLLATE NOCASE,
+    STHAR_CARIKOD   TEXT COLLATE NOCASE,          -- delivery account
+    KOSULKODU       TEXT COLLATE NOCASE,
+    PLASIYER_KODU   TEXT COLLATE NOCASE,
+    SUBE_KODU       INTEGER NOT NULL DEFAULT 0,
+    DEPO_KODU       INTEGER NOT NULL DEFAULT 1,
+    EKALAN1         TEXT COLLATE NOCASE,
+    PROJE_KODU      TEXT COLLATE NOCASE,
+    YEDEK17         DATETIME                      -- when the line was closed
+);
+
+------------------------------------------------------------------------------
+-- Invoices and dispatch notes
+------------------------------------------------------------------------------
+
+CREATE TABLE TBLFATUIRS (
+    INCKEYNO        INTEGER PRIMARY KEY,
+    SUBE_KODU       INTEGER NOT NULL DEFAULT 0,
+    FTIRSIP         TEXT COLLATE NOCASE NOT NULL,
+    FATIRS_NO       TEXT COLLATE NOCASE NOT NULL,
+    CARI_KODU       TEXT COLLATE NOCASE NOT NULL,
+    TARIH           DATETIME NOT NULL,
+    TIPI            INTEGER NOT NULL DEFAULT 2,
+    BRUTTUTAR       REAL NOT NULL DEFAULT 0,
+    SAT_ISKT        REAL NOT NULL DEFAULT 0,
+    GEN_ISK1T       REAL NOT NULL DEFAULT 0,
+    GEN_ISK2T       REAL NOT NULL DEFAULT 0,
+    GEN_ISK3T       REAL NOT NULL DEFAULT 0,
+    KDV             REAL NOT NULL DEFAULT 0,
+    GENELTOPLAM     REAL NOT NULL DEFAULT 0,
+    NAKLIYETUTAR    REAL NOT NULL DEFAULT 0,
+    ACIKLAMA        TEXT COLLATE NOCASE,
+    KOD1            TEXT COLLATE NOCASE,
+    KOD2            TEXT COLLATE NOCASE,
+    ODEMEGUNU       INTEGER NOT NULL DEFAULT 0,
+    ODEMETARIHI     DATETIME,
+    KDV_DAHILMI     TEXT COLLATE NOCASE NOT NULL DEFAULT 'H',
+    FATKALEM_ADEDI  INTEGER NOT NULL DEFAULT 0,
+    PLA_KODU        TEXT COLLATE NOCASE,
+    PROJE_KODU      TEXT COLLATE NOCASE,
+    IRSALIYE_NO     TEXT COLLATE NOCASE,
+    IRSALIYE_TARIH  DATETIME,
+    EBELGE_UUID     TEXT COLLATE NOCASE,
+    KAYITYAPANKUL   TEXT COLLATE NOCASE,
+    KAYITTARIHI     DATETIME,
+    UNIQUE (FTIRSIP, FATIRS_NO, CARI_KODU)
+);
+
+-- Extra header texts of orders, invoices and dispatch notes.
+CREATE TABLE TBLFATUEK (
+    SUBE_KODU  INTEGER NOT NULL DEFAULT 0,
+    FKOD       TEXT COLLATE NOCASE NOT NULL,
+    FATIRSNO   TEXT COLLATE NOCASE NOT NULL,
+    CKOD       TEXT COLLATE NOCASE NOT NULL,
+    ACIK1      TEXT COLLATE NOCASE,
+    ACIK2      TEXT COLLATE NOCASE,
+    ACIK3      TEXT COLLATE NOCASE,
+    ACIK4      TEXT COLLATE NOCASE,
+    ACIK5      TEXT COLLATE NOCASE,
+    ACIK6      TEXT COLLATE NOCASE,
+    ACIK7      TEXT COLLATE NOCASE,
+    ACIK8      TEXT COLLATE NOCASE,
+    ACIK9      TEXT COLLATE NOCASE,
+    ACIK10     TEXT COLLATE NOCASE,
+    ACIK11     TEXT COLLATE NOCASE,
+    ACIK12     TEXT COLLATE NOCASE,
+    ACIK13     TEXT COLLATE NOCASE,
+    ACIK14     TEXT COLLATE NOCASE,
+    ACIK15     TEXT COLLATE NOCASE,
+    ACIK16     TEXT COLLATE NOCASE,
+    PRIMARY KEY (SUBE_KODU, FKOD, FATIRSNO, CKOD)
+);
+
+-- Document parameters per branch; C_YEDEK16 'E' applies customer conditions.
+CREATE TABLE TBLSFATUPRM (
+    SUBE_KODU  INTEGER PRIMARY KEY,
+    C_YEDEK16  TEXT COLLATE NOCASE NOT NULL DEFAULT 'H'
+);
+
+-- Document number series: the next number of a series is SERI followed by
+-- SON_NUMARA + 1, zero-padded to 15 characters.
+CREATE TABLE TBLBELGESERI (
+    SUBE_KODU   INTEGER NOT NULL DEFAULT 0,
+    BELGE_TIPI  INTEGER NOT NULL,                 -- document kind of the automation interface
+    SERI        TEXT COLLATE NOCASE NOT NULL,
+    SON_NUMARA  INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (SUBE_KODU, BELGE_TIPI, SERI)
+);
+
+------------------------------------------------------------------------------
+-- Accounts
+------------------------------------------------------------------------------
+
+-- Account master.
+CREATE TABLE TBLCASABIT (
+    CARI_KOD         TEXT COLLATE NOCASE PRIMARY KEY,
+    CARI_ISIM        TEXT COLLATE NOCASE NOT NULL,
+    CARI_TIP         TEXT COLLATE NOCASE NOT NULL DEFAULT 'A',
+    CARI_ADRES       TEXT COLLATE NOCASE,
+    CARI_IL          TEXT COLLATE NOCASE,
+    CARI_ILCE        TEXT COLLATE NOCASE,
+    CARI_TEL         TEXT COLLATE NOCASE,
+    EMAIL            TEXT COLLATE NOCASE,
+    VERGI_DAIRESI    TEXT COLLATE NOCASE,
+    VERGI_NUMARASI   TEXT COLLATE NOCASE,
+    PLASIYER_KODU    TEXT COLLATE NOCASE,
+    GRUP_KODU        TEXT COLLATE NOCASE,
+    RAPOR_KODU1      TEXT COLLATE NOCASE,
+    KOSULKODU        TEXT COLLATE NOCASE,
+    VADE_GUNU        INTEGER NOT NULL DEFAULT 0,
+    RISK_SINIRI      REAL NOT NULL DEFAULT 0,
+    SUBE_KODU        INTEGER NOT NULL DEFAULT 0
+);
+
+-- Account movements. HAREKET_TURU: 'B' sales invoice, 'C' purchase or
+-- return invoice, 'D' collection, 'E' cheque, 'F' payment, 'K' transfer.
+CREATE TABLE TBLCAHAR (
+    INC_KEY_NUMARASI  INTEGER PRIMARY KEY,
+    CARI_KOD          TEXT COLLATE NOCASE NOT NULL,
+    TARIH             DATETIME NOT NULL,
+    VADE_TARIHI       DATETIME,
+    BELGE_NO          TEXT COLLATE NOCASE,
+    ACIKLAMA          TEXT COLLATE NOCASE,
+    HAREKET_TURU      TEXT COLLATE NOCASE NOT NULL,
+    BORC              REAL NOT NULL DEFAULT 0,
+    ALACAK            REAL NOT NULL DEFAULT 0,
+    PLASIYER_KODU     TEXT COLLATE NOCASE,
+    SUBE_KODU         INTEGER NOT NULL DEFAULT 0,
+    DOVIZ_TURU        INTEGER NOT NULL DEFAULT 0,
+    DOVIZ_TUTAR       REAL NOT NULL DEFAULT 0,
+    KAYITTARIHI       DATETIME
+);
