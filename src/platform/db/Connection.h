@@ -4,6 +4,7 @@
 #include "platform/db/Trace.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace db {
@@ -35,6 +36,9 @@ struct EmbeddedSettings {
     QString erpPath;       // the ERP database; attached as "erp" to the company connection
     bool erpAsMain = false;  // open the ERP file as the main database (the ERP connection)
     QString databaseName = QStringLiteral("BAYI");  // what DB_NAME() answers
+    // Folders of procedure files; empty means the procedures built into the
+    // program. Tests add folders of their own.
+    QStringList procedureFolders;
 };
 
 // One database connection. Queries and procedure calls are made on it; the

@@ -1,0 +1,113 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/embedded/EmbeddedBackend.h"
+#include "platform/db/odbc/OdbcBackend.h"
+
+#include <QElapsedTimer>
+
+namespace db {
+
+std::shared_ptr<Connection> Connection::embedded(const EmbeddedSettings& settings)
+{
+    return std::make_shared<Connection>(std::make_unique<EmbeddedBackend>(settings));
+}
+
+std::shared_ptr<Connection> Connection::odbc(const OdbcSettings& settings)
+{
+    return std::make_shared<Connection>(std::make_unique<OdbcBackend>(settings));
+}
+
+Connection::Connection(std::unique_ptr<Backend> backend) : m_backend(std::move(backend)) {}
+
+Connection::~Connection()
+{
+    try {
+        if (m_backend && m_backend->isOpen()) m_backend->close();
+    } catch (...) {
+    }
+}
+
+void Connection::open() { m_backend->open(); }
+void Connection::close() { m_backend->close(); }
+bool Connection::isOpen() const { return m_backend->isOpen(); }
+
+void Connection::reopen()
+{
+    try {
+        m_backend->close();
+    } catch (const Error&) {
+        // A connection that died under us may fail to close; opening decides.
+    }
+    m_backend->open();
+}
+
+namespace {
+
+// Runs one backend call and records it in the trace, failures included.
+template <typename F>
+ExecResult traced(Trace& trace, TraceEntry::Kind kind, const QString& text, const Params& params, F&& call)
+{
+    if (!trace.isEnabled()) return call();
+    TraceEntry e;
+    e.kind = kind;
+    e.text = text;
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        ExecResult r = call();
+        e.micros = timer.nsecsElapsed() / 1000;
+        e.rows = r.rows.rowCount();
+        e.params = params;
+        trace.record(std::move(e));
+        return r;
+    } catch (const Error& err) {
+        e.micros = timer.nsecsElapsed() / 1000;
+        e.params = params;
+        e.error = err.driverText();
+        trace.record(std::move(e));
+        throw;
+    }
+}
+
+}  // namespace
+
+ExecResult Connection::run(const QString& sql, const Params& params, int timeoutSeconds)
+{
+    const int t = timeoutSeconds < 0 ? m_timeout : timeoutSeconds;
+    return traced(m_trace, TraceEntry::Kind::Statement, sql, params,
+                  [&] { return m_backend->execute(sql, params, t); });
+}
+
+ExecResult Connection::call(const QString& name, Params& params, int timeoutSeconds)
+{
+    const int t = timeoutSeconds < 0 ? m_timeout : timeoutSeconds;
+    // The trace shows the parameters as they came back (outputs filled in).
+    return traced(m_trace, TraceEntry::Kind::Procedure, name, params,
+                  [&] { return m_backend->callProcedure(name, params, t); });
+}
+
+QVector<ParamDesc> Connection::describe(const QString& procedure)
+{
+    return m_backend->describeProcedure(procedure);
+}
+
+void Connection::begin()
+{
+    traced(m_trace, TraceEntry::Kind::Transaction, QStringLiteral("BEGIN TRANSACTION"), {},
+           [&] { m_backend->begin(); return ExecResult{}; });
+}
+
+void Connection::commit()
+{
+    traced(m_trace, TraceEntry::Kind::Transaction, QStringLiteral("COMMIT"), {},
+           [&] { m_backend->commit(); return ExecResult{}; });
+}
+
+void Connection::rollback()
+{
+    traced(m_trace, TraceEntry::Kind::Transaction, QStringLiteral("ROLLBACK"), {},
+           [&] { m_backend->rollback(); return ExecResult{}; });
+}
+
+}  // namespace db

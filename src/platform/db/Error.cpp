@@ -1,0 +1,40 @@
+#include "platform/db/Error.h"
+
+namespace db {
+
+Error::Error(const QString& driverText, Kind kind, const QString& sqlState, int nativeCode)
+    : std::runtime_error(driverText.toStdString()),
+      m_text(driverText),
+      m_state(sqlState),
+      m_native(nativeCode),
+      m_kind(kind)
+{
+}
+
+bool Error::looksLikeLostConnection(const QString& text)
+{
+    // Texts of SQL Server's OLE DB and ODBC drivers, FreeTDS, and our own
+    // backends when the connection is closed under them.
+    static const char* markers[] = {
+        "Communication link failure",
+        "General network error",
+        "Connection failure",
+        "connection is busy",
+        "TCP Provider",
+        "Named Pipes Provider",
+        "Unable to connect",
+        "Server closed the connection",
+        "Write to the server failed",
+        "Read from the server failed",
+        "Adaptive Server connection failed",
+        "connection was forcibly closed",
+        "The connection is broken",
+        "Connection is closed",
+        "08S01",
+    };
+    for (const char* m : markers)
+        if (text.contains(QLatin1String(m), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+}  // namespace db

@@ -1,0 +1,576 @@
+#include "platform/db/embedded/EmbeddedBackend.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/SqlLexer.h"
+#include "platform/db/embedded/Dialect.h"
+#include "platform/db/embedded/SqlFunctions.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace db {
+
+using sql::Tok;
+using sql::Token;
+
+namespace {
+
+// Binds text as UTF-16 so Turkish letters arrive unchanged.
+void bindValue(sqlite3_stmt* st, int index, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) {
+        sqlite3_bind_null(st, index);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool: sqlite3_bind_int(st, index, v.toBool() ? 1 : 0); break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort: sqlite3_bind_int64(st, index, v.toLongLong()); break;
+    case QMetaType::Double:
+    case QMetaType::Float: sqlite3_bind_double(st, index, v.toDouble()); break;
+    case QMetaType::QDateTime: {
+        const QString t = embedded::formatDateText(v.toDateTime());
+        sqlite3_bind_text16(st, index, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QDate: {
+        const QString t = embedded::formatDateText(QDateTime(v.toDate(), QTime(0, 0)));
+        sqlite3_bind_text16(st, index, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(st, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QString t = v.toString();
+        sqlite3_bind_text16(st, index, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+// The value a parameter of the given type carries.
+QVariant convertTo(ParamType type, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return QVariant();
+    switch (type) {
+    case ParamType::Text: return v.typeId() == QMetaType::QString ? v : QVariant(v.toString());
+    case ParamType::Int32: return QVariant(v.toInt());
+    case ParamType::Bool: {
+        if (v.typeId() == QMetaType::QString) {
+            const QString s = v.toString().trimmed();
+            return QVariant(s == QLatin1String("1") || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+        }
+        return QVariant(v.toBool());
+    }
+    case ParamType::Float: return QVariant(v.toDouble());
+    case ParamType::DateTime: {
+        if (v.typeId() == QMetaType::QString) return QVariant(embedded::parseDateText(v.toString()));
+        if (v.typeId() == QMetaType::QDate) return QVariant(QDateTime(v.toDate(), QTime(0, 0)));
+        return QVariant(v.toDateTime());
+    }
+    case ParamType::Blob: return QVariant(v.toByteArray());
+    case ParamType::Null: return v;
+    }
+    return v;
+}
+
+// Reads one result column the way SQL Server would hand it over: bit columns
+// as booleans, date-time columns as QDateTime, whole numbers as int when they fit.
+QVariant columnValue(sqlite3_stmt* st, int c)
+{
+    const int type = sqlite3_column_type(st, c);
+    if (type == SQLITE_NULL) return QVariant();
+    const char* decl = sqlite3_column_decltype(st, c);
+    const QByteArray d = decl ? QByteArray(decl).toUpper() : QByteArray();
+    if (type == SQLITE_BLOB) {
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c));
+    }
+    if (!d.isEmpty() && (d.contains("BIT") || d.contains("BOOL"))) return QVariant(sqlite3_column_int64(st, c) != 0);
+    if (type == SQLITE_INTEGER) {
+        const qint64 n = sqlite3_column_int64(st, c);
+        if (n >= INT32_MIN && n <= INT32_MAX) return QVariant(int(n));
+        return QVariant(n);
+    }
+    if (type == SQLITE_FLOAT) return QVariant(sqlite3_column_double(st, c));
+    const auto* p = static_cast<const char16_t*>(sqlite3_column_text16(st, c));
+    const QString text = QString::fromUtf16(p, sqlite3_column_bytes16(st, c) / 2);
+    if (!d.isEmpty() && (d.contains("DATE") || d.contains("TIME"))) {
+        const QDateTime dt = embedded::parseDateText(text);
+        if (dt.isValid()) return dt;
+    }
+    return text;
+}
+
+struct StmtGuard {
+    sqlite3_stmt* st = nullptr;
+    ~StmtGuard() { sqlite3_finalize(st); }
+};
+
+QVector<Token> solidTokens(const QString& s)
+{
+    QVector<Token> out;
+    for (const Token& t : sql::tokenize(s))
+        if (t.kind != Tok::Space && t.kind != Tok::Comment) out.push_back(t);
+    return out;
+}
+
+QString tokenName(const Token& t)
+{
+    if (t.kind == Tok::QuotedIdent) return t.text.mid(1, t.text.size() - 2);
+    return t.text;
+}
+
+// Text of tokens [from, to) of the original statement.
+QString slice(const QString& s, const QVector<Token>& t, int from, int to)
+{
+    if (from >= t.size() || from >= to) return QString();
+    const int start = t[from].pos;
+    const int end = to < t.size() ? t[to].pos : int(s.size());
+    return s.mid(start, end - start);
+}
+
+}  // namespace
+
+EmbeddedBackend::EmbeddedBackend(EmbeddedSettings settings) : m_settings(std::move(settings))
+{
+    m_clock.start();
+}
+
+EmbeddedBackend::~EmbeddedBackend() { close(); }
+
+QStringList EmbeddedBackend::defaultProcedureFolders()
+{
+    return {QStringLiteral(":/server/company/procedures")};
+}
+
+void EmbeddedBackend::open()
+{
+    if (m_db) return;
+    const QString mainPath = m_settings.erpAsMain ? m_settings.erpPath : m_settings.companyPath;
+    if (!QFileInfo::exists(mainPath))
+        throw Error(QStringLiteral("Unable to connect: database file '%1' does not exist").arg(mainPath),
+                    Error::Kind::ConnectionLost);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(mainPath).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close(db);
+        throw Error(QStringLiteral("Unable to connect: %1").arg(msg), Error::Kind::ConnectionLost);
+    }
+    m_db = db;
+    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_extended_result_codes(m_db, 1);
+    embedded::registerFunctions(m_db, m_settings.databaseName);
+    sqlite3_progress_handler(m_db, 2000, &EmbeddedBackend::progress, this);
+    if (!m_settings.erpAsMain && !m_settings.erpPath.isEmpty()) {
+        if (!QFileInfo::exists(m_settings.erpPath)) {
+            close();
+            throw Error(QStringLiteral("Unable to connect: database file '%1' does not exist").arg(m_settings.erpPath),
+                        Error::Kind::ConnectionLost);
+        }
+        Vars vars;
+        vars.insert(QStringLiteral("path"), {m_settings.erpPath, ParamType::Text});
+        runSql(QStringLiteral("ATTACH DATABASE :path AS erp"), vars);
+    }
+    const QStringList folders =
+        m_settings.procedureFolders.isEmpty() ? defaultProcedureFolders() : m_settings.procedureFolders;
+    if (!m_catalog) m_catalog = std::make_unique<embedded::ProcedureCatalog>(folders);
+}
+
+void EmbeddedBackend::close()
+{
+    if (!m_db) return;
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void EmbeddedBackend::ensureOpen() const
+{
+    if (!m_db) throw Error(QStringLiteral("Connection is closed"), Error::Kind::ConnectionLost, QStringLiteral("08003"));
+}
+
+void EmbeddedBackend::fail(int rc, const QString& context) const
+{
+    const int primary = rc & 0xff;
+    QString text = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+    Error::Kind kind = Error::Kind::General;
+    if (primary == SQLITE_INTERRUPT) {
+        kind = Error::Kind::Timeout;
+        text = QStringLiteral("Query timeout expired");
+    } else if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_NOTADB) {
+        kind = Error::Kind::ConnectionLost;
+    } else if (text.startsWith(QLatin1String("no such table")) || text.startsWith(QLatin1String("no such column")) ||
+               text.startsWith(QLatin1String("no such function"))) {
+        kind = Error::Kind::UnknownObject;
+    }
+    if (!context.isEmpty()) text += QStringLiteral(" [") + context.simplified().left(300) + u']';
+    throw Error(text, kind, QString(), rc);
+}
+
+int EmbeddedBackend::progress(void* p)
+{
+    auto* self = static_cast<EmbeddedBackend*>(p);
+    return (self->m_deadlineMs >= 0 && self->m_clock.elapsed() > self->m_deadlineMs) ? 1 : 0;
+}
+
+void EmbeddedBackend::startClock(int timeoutSeconds)
+{
+    m_deadlineMs = timeoutSeconds > 0 ? m_clock.elapsed() + qint64(timeoutSeconds) * 1000 : -1;
+}
+
+const QString& EmbeddedBackend::rewritten(const QString& tsql)
+{
+    auto it = m_rewriteCache.constFind(tsql);
+    if (it != m_rewriteCache.constEnd()) return it.value();
+    if (m_rewriteCache.size() > 2000) m_rewriteCache.clear();
+    return m_rewriteCache.insert(tsql, embedded::toSqlite(tsql)).value();
+}
+
+void EmbeddedBackend::execPlain(const char* sql)
+{
+    ensureOpen();
+    char* err = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) fail(rc, QString::fromLatin1(sql));
+}
+
+ExecResult EmbeddedBackend::execute(const QString& sql, const Params& params, int timeoutSeconds)
+{
+    ensureOpen();
+    Vars vars;
+    for (const Param& p : params) vars.insert(p.name.toLower(), {convertTo(p.type, p.value), p.type});
+    startClock(timeoutSeconds);
+    struct Reset { qint64& d; ~Reset() { d = -1; } } reset{m_deadlineMs};
+    return runBatch(sql, vars, 0);
+}
+
+ExecResult EmbeddedBackend::callProcedure(const QString& name, Params& params, int timeoutSeconds)
+{
+    ensureOpen();
+    startClock(timeoutSeconds);
+    struct Reset { qint64& d; ~Reset() { d = -1; } } reset{m_deadlineMs};
+    return invoke(procedure(name), params, 0);
+}
+
+QVector<ParamDesc> EmbeddedBackend::describeProcedure(const QString& name)
+{
+    ensureOpen();
+    return procedure(name).params;
+}
+
+const embedded::Procedure& EmbeddedBackend::procedure(const QString& name) const
+{
+    QString bare = name;
+    if (bare.startsWith(QLatin1String("dbo."), Qt::CaseInsensitive)) bare = bare.mid(4);
+    const embedded::Procedure* p = m_catalog ? m_catalog->find(bare) : nullptr;
+    if (!p)
+        throw Error(QStringLiteral("Could not find stored procedure '%1'.").arg(bare), Error::Kind::UnknownObject,
+                    QStringLiteral("42000"), 2812);
+    return *p;
+}
+
+ExecResult EmbeddedBackend::invoke(const embedded::Procedure& proc, Params& params, int depth)
+{
+    if (depth > 16) throw Error(QStringLiteral("%1: procedures nested too deeply").arg(proc.name));
+    for (const Param& p : params) {
+        bool known = false;
+        for (const ParamDesc& d : proc.params)
+            if (bareName(d.name).compare(p.name, Qt::CaseInsensitive) == 0) known = true;
+        if (!known)
+            throw Error(QStringLiteral("Procedure or function %1 has no parameter named @%2.").arg(proc.name, p.name),
+                        Error::Kind::Parameter, QStringLiteral("42000"), 8145);
+    }
+    Vars vars;
+    for (const ParamDesc& d : proc.params) {
+        const QString bare = bareName(d.name);
+        const int i = findParam(params, bare);
+        QVariant v;
+        if (i >= 0 && params[i].direction != Direction::Out) v = params[i].value;
+        else if (d.hasDefault) v = d.defaultValue;
+        else if (d.direction == Direction::In)
+            throw Error(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
+                            .arg(proc.name, d.name),
+                        Error::Kind::Parameter, QStringLiteral("42000"), 201);
+        vars.insert(bare.toLower(), {convertTo(d.type, v), d.type});
+    }
+
+    // A failing procedure leaves no half-done work behind.
+    const QByteArray sp = "bayi_proc_" + QByteArray::number(++m_savepoint);
+    execPlain(("SAVEPOINT " + sp).constData());
+    ExecResult result;
+    try {
+        result = runBatch(proc.body, vars, depth + 1);
+    } catch (...) {
+        if (m_db) {
+            sqlite3_exec(m_db, ("ROLLBACK TO " + sp).constData(), nullptr, nullptr, nullptr);
+            sqlite3_exec(m_db, ("RELEASE " + sp).constData(), nullptr, nullptr, nullptr);
+        }
+        throw;
+    }
+    execPlain(("RELEASE " + sp).constData());
+
+    for (Param& p : params) {
+        if (p.direction == Direction::In) continue;
+        const Variable& v = vars.value(p.name.toLower());
+        p.value = convertTo(p.type == ParamType::Null ? v.type : p.type, v.value);
+    }
+    return result;
+}
+
+ExecResult EmbeddedBackend::runBatch(const QString& text, Vars& vars, int depth)
+{
+    ExecResult last;
+    bool haveRows = false;
+    BatchState state;
+    for (const QString& statement : sql::splitStatements(text)) {
+        bool hasResult = false;
+        ExecResult r = runOne(statement, vars, depth, state, &hasResult);
+        if (hasResult) {
+            last.rows = std::move(r.rows);
+            haveRows = true;
+        }
+        if (r.rowsAffected >= 0) last.rowsAffected = r.rowsAffected;
+        if (state.returned) break;
+    }
+    if (!haveRows) last.rows = RowSet();
+    return last;
+}
+
+ExecResult EmbeddedBackend::runOne(const QString& statement, Vars& vars, int depth, BatchState& state, bool* hasResult)
+{
+    const QVector<Token> t = solidTokens(statement);
+    if (t.isEmpty()) return {};
+    const Token& first = t[0];
+
+    if (first.isWord("RETURN")) {
+        state.returned = true;
+        return {};
+    }
+    if (first.isWord("DECLARE")) {
+        // DECLARE @A type [= expr] [, @B type ...]
+        int i = 1;
+        while (i < t.size()) {
+            if (t[i].kind != Tok::Variable)
+                throw Error(QStringLiteral("Incorrect syntax near '%1'.").arg(t[i].text), Error::Kind::General);
+            const QString name = t[i].text.mid(1).toLower();
+            ParamType type = ParamType::Null;
+            int j = i + 1;
+            if (j < t.size() && t[j].kind == Tok::Word) {
+                parseParamType(t[j].text, &type);
+                ++j;
+            }
+            if (j < t.size() && t[j].isPunct('(')) {  // varchar(20)
+                while (j < t.size() && !t[j].isPunct(')')) ++j;
+                ++j;
+            }
+            QVariant value;
+            int next = j;
+            if (j < t.size() && t[j].kind == Tok::Op && t[j].text == QLatin1String("=")) {
+                int depthP = 0;
+                next = j + 1;
+                while (next < t.size() && !(depthP == 0 && t[next].isPunct(','))) {
+                    depthP += t[next].isPunct('(') ? 1 : t[next].isPunct(')') ? -1 : 0;
+                    ++next;
+                }
+                value = evaluate(slice(statement, t, j + 1, next), vars);
+            }
+            vars.insert(name, {convertTo(type, value), type});
+            i = next + 1;
+        }
+        return {};
+    }
+    if (first.isWord("SET") && t.size() > 2 && t[1].kind == Tok::Variable && t[2].text == QLatin1String("=")) {
+        const QString name = t[1].text.mid(1).toLower();
+        Variable& v = vars[name];
+        v.value = convertTo(v.type, evaluate(slice(statement, t, 3, int(t.size())), vars));
+        return {};
+    }
+    if (first.isWord("IF")) {
+        if (t.size() < 3 || !t[1].isPunct('('))
+            throw Error(QStringLiteral("IF needs a condition in parentheses: %1").arg(statement.simplified()));
+        int close = 1, d = 0;
+        for (; close < t.size(); ++close) {
+            d += t[close].isPunct('(') ? 1 : t[close].isPunct(')') ? -1 : 0;
+            if (d == 0) break;
+        }
+        const QString cond = slice(statement, t, 1, close + 1);
+        const QVariant ok = evaluate(QStringLiteral("CASE WHEN ") + cond + QStringLiteral(" THEN 1 ELSE 0 END"), vars);
+        if (ok.toInt() != 1) return {};
+        return runOne(slice(statement, t, close + 1, int(t.size())), vars, depth, state, hasResult);
+    }
+    const bool isExec = first.isWord("EXEC") || first.isWord("EXECUTE");
+    const bool bareCall = !isExec && first.kind == Tok::Word && m_catalog &&
+                          (t.size() == 1 || t[1].kind != Tok::Punct || t[1].isPunct(',')) &&
+                          m_catalog->find(tokenName(first)) &&
+                          !first.isWord("SELECT") && !first.isWord("INSERT") && !first.isWord("UPDATE") &&
+                          !first.isWord("DELETE") && !first.isWord("WITH");
+    if (isExec || bareCall) {
+        ExecResult r = runExec(statement, vars, depth);
+        *hasResult = r.rows.columnCount() > 0;
+        return r;
+    }
+
+    // SELECT @A = expr, @B = expr FROM ...: assignment from the last row.
+    if (first.isWord("SELECT") && t.size() > 2 && t[1].kind == Tok::Variable && t[2].text == QLatin1String("=")) {
+        QVector<Token> all = sql::tokenize(statement);
+        QStringList targets;
+        int depthP = 0;
+        for (int i = 0; i < all.size(); ++i) {
+            const Token& k = all[i];
+            if (k.isPunct('(')) ++depthP;
+            else if (k.isPunct(')')) --depthP;
+            if (depthP == 0 && k.isWord("FROM")) break;
+            if (depthP != 0 || k.kind != Tok::Variable) continue;
+            const int eq = sql::nextSolid(all, i + 1);
+            const int before = sql::prevSolid(all, i);
+            if (eq < all.size() && all[eq].text == QLatin1String("=") && before >= 0 &&
+                (all[before].isWord("SELECT") || all[before].isPunct(','))) {
+                targets << k.text.mid(1).toLower();
+                for (int r = i; r <= eq; ++r) all[r].text.clear();
+            }
+        }
+        ExecResult r = runSql(rewritten(sql::join(all)), vars);
+        if (r.rows.rowCount() > 0) {
+            const int lastRow = r.rows.rowCount() - 1;
+            for (int c = 0; c < targets.size() && c < r.rows.columnCount(); ++c) {
+                Variable& v = vars[targets[c]];
+                v.value = convertTo(v.type, r.rows.value(lastRow, c));
+            }
+        }
+        return {};
+    }
+
+    ExecResult r = runSql(rewritten(statement), vars);
+    *hasResult = r.rows.columnCount() > 0;
+    return r;
+}
+
+QVariant EmbeddedBackend::evaluate(const QString& expression, Vars& vars)
+{
+    ExecResult r = runSql(rewritten(QStringLiteral("SELECT ") + expression), vars);
+    return r.rows.rowCount() > 0 ? r.rows.value(0, 0) : QVariant();
+}
+
+ExecResult EmbeddedBackend::runExec(const QString& statement, Vars& vars, int depth)
+{
+    QVector<Token> t = solidTokens(statement);
+    int i = (t[0].isWord("EXEC") || t[0].isWord("EXECUTE")) ? 1 : 0;
+    // EXEC @ret = proc ... : the return value is not used by the client.
+    if (i + 1 < t.size() && t[i].kind == Tok::Variable && t[i + 1].text == QLatin1String("=")) i += 2;
+    if (i >= t.size()) throw Error(QStringLiteral("Incorrect syntax near 'EXEC'."));
+    // Procedure name, possibly with a schema in front: dbo.ap_X, [dbo].[ap_X].
+    QString name = tokenName(t[i]);
+    while (i + 2 < t.size() && t[i + 1].isPunct('.')) {
+        i += 2;
+        name = tokenName(t[i]);
+    }
+    ++i;
+    const embedded::Procedure& proc = procedure(name);
+
+    Params params;
+    QVector<QPair<int, QString>> outputsToVars;  // param index -> caller variable
+    int position = 0;
+    while (i < t.size()) {
+        int end = i, d = 0;
+        while (end < t.size() && !(d == 0 && t[end].isPunct(','))) {
+            d += t[end].isPunct('(') ? 1 : t[end].isPunct(')') ? -1 : 0;
+            ++end;
+        }
+        int from = i, to = end;
+        QString target;
+        if (to - from >= 2 && t[from].kind == Tok::Variable && t[from + 1].text == QLatin1String("=")) {
+            target = t[from].text.mid(1);
+            from += 2;
+        }
+        bool output = false;
+        if (to - 1 > from && (t[to - 1].isWord("OUTPUT") || t[to - 1].isWord("OUT"))) {
+            output = true;
+            --to;
+        }
+        if (target.isEmpty()) {
+            if (position >= proc.params.size())
+                throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc.name),
+                            Error::Kind::Parameter, QStringLiteral("42000"), 8144);
+            target = bareName(proc.params[position].name);
+        }
+        ParamType type = ParamType::Text;
+        for (const ParamDesc& desc : proc.params)
+            if (bareName(desc.name).compare(target, Qt::CaseInsensitive) == 0) type = desc.type;
+        QVariant value;
+        if (to - from == 1 && (t[from].kind == Tok::Placeholder || t[from].kind == Tok::Variable)) {
+            const QString ref = t[from].text.mid(1).toLower();
+            if (!vars.contains(ref))
+                throw Error(QStringLiteral("Parameter '%1' was not bound.").arg(t[from].text), Error::Kind::Parameter);
+            value = vars.value(ref).value;
+            if (output && t[from].kind == Tok::Variable) outputsToVars.push_back({int(params.size()), ref});
+        } else if (to > from) {
+            value = evaluate(slice(statement, t, from, to), vars);
+        }
+        params.push_back({target, type, output ? Direction::InOut : Direction::In, value});
+        ++position;
+        i = end + 1;
+    }
+    ExecResult r = invoke(proc, params, depth);
+    for (const auto& [index, var] : outputsToVars) vars[var].value = params[index].value;
+    return r;
+}
+
+ExecResult EmbeddedBackend::runSql(const QString& sqliteText, Vars& vars)
+{
+    ensureOpen();
+    StmtGuard g;
+    const char16_t* tail = nullptr;
+    const int rc = sqlite3_prepare16_v2(m_db, sqliteText.utf16(), int(sqliteText.size() * 2), &g.st,
+                                        reinterpret_cast<const void**>(&tail));
+    if (rc != SQLITE_OK) fail(rc, sqliteText);
+    if (!g.st) return {};  // only blanks
+
+    const int n = sqlite3_bind_parameter_count(g.st);
+    for (int p = 1; p <= n; ++p) {
+        const char* raw = sqlite3_bind_parameter_name(g.st, p);
+        if (!raw) throw Error(QStringLiteral("Positional '?' parameters are not supported; name them."), Error::Kind::Parameter);
+        const QString name = QString::fromUtf8(raw + 1).toLower();
+        auto it = vars.constFind(name);
+        if (it == vars.constEnd()) {
+            if (raw[0] == '@')
+                throw Error(QStringLiteral("Must declare the scalar variable \"%1\".").arg(QString::fromUtf8(raw)),
+                            Error::Kind::Parameter, QStringLiteral("42000"), 137);
+            throw Error(QStringLiteral("Parameter '%1' was not bound.").arg(QString::fromUtf8(raw)),
+                        Error::Kind::Parameter);
+        }
+        bindValue(g.st, p, it->value);
+    }
+
+    const int cols = sqlite3_column_count(g.st);
+    QStringList names;
+    for (int c = 0; c < cols; ++c) names << QString::fromUtf8(sqlite3_column_name(g.st, c));
+    ExecResult result;
+    result.rows = RowSet(names);
+    for (;;) {
+        const int s = sqlite3_step(g.st);
+        if (s == SQLITE_DONE) break;
+        if (s != SQLITE_ROW) fail(s, sqliteText);
+        QVector<QVariant> row(cols);
+        for (int c = 0; c < cols; ++c) row[c] = columnValue(g.st, c);
+        result.rows.addRow(std::move(row));
+    }
+    if (!sqlite3_stmt_readonly(g.st)) result.rowsAffected = sqlite3_changes(m_db);
+    return result;
+}
+
+void EmbeddedBackend::begin() { execPlain("BEGIN"); }
+void EmbeddedBackend::commit() { execPlain("COMMIT"); }
+void EmbeddedBackend::rollback() { execPlain("ROLLBACK"); }
+
+bool EmbeddedBackend::inTransaction() const { return m_db && !sqlite3_get_autocommit(m_db); }
+
+}  // namespace db

@@ -1,0 +1,178 @@
+#include "AdminCommands.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "platform/db/embedded/SqlFunctions.h"
+#include "server/demo/DemoData.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace {
+
+// Renders one value the way the admin tool prints it: NULL as "NULL", dates
+// in ISO form, everything else as text.
+QString cell(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return QStringLiteral("NULL");
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: return db::embedded::formatDateText(v.toDateTime());
+    case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::QByteArray: return QStringLiteral("<%1 bytes>").arg(v.toByteArray().size());
+    default: return v.toString().replace(u'\t', u' ').replace(u'\n', u' ');
+    }
+}
+
+void printRows(const db::RowSet& rows, QTextStream& out)
+{
+    if (rows.columnCount() == 0) return;
+    out << rows.columns().join(u'\t') << '\n';
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < rows.columnCount(); ++c) cells << cell(rows.value(r, c));
+        out << cells.join(u'\t') << '\n';
+    }
+}
+
+std::shared_ptr<db::Connection> openDemo(const QString& dir, bool erp)
+{
+    db::EmbeddedSettings s;
+    s.companyPath = QDir(dir).filePath(QStringLiteral("company.db"));
+    s.erpPath = QDir(dir).filePath(QStringLiteral("erp.db"));
+    s.erpAsMain = erp;
+    auto conn = db::Connection::embedded(s);
+    conn->open();
+    return conn;
+}
+
+// NAME[:type][:out]=VALUE
+struct ParsedParam {
+    db::Param param;
+    bool ok = false;
+    QString error;
+};
+
+ParsedParam parseParam(const QString& arg, bool allowOut)
+{
+    ParsedParam r;
+    const int eq = int(arg.indexOf(u'='));
+    const QString lhs = eq < 0 ? arg : arg.left(eq);
+    const QString value = eq < 0 ? QString() : arg.mid(eq + 1);
+    QStringList parts = lhs.split(u':');
+    if (parts.isEmpty() || db::bareName(parts[0]).isEmpty()) {
+        r.error = QStringLiteral("parametre okunamadı: %1").arg(arg);
+        return r;
+    }
+    db::Param& p = r.param;
+    p.name = db::bareName(parts.takeFirst());
+    p.type = db::ParamType::Text;
+    for (const QString& part : parts) {
+        if (allowOut && (part == QLatin1String("out") || part == QLatin1String("inout"))) {
+            p.direction = part == QLatin1String("out") ? db::Direction::Out : db::Direction::InOut;
+        } else if (!db::parseParamType(part, &p.type)) {
+            r.error = QStringLiteral("bilinmeyen tür '%1' (text, int, bool, float, date, null)").arg(part);
+            return r;
+        }
+    }
+    if (eq < 0 && p.direction == db::Direction::In && p.type != db::ParamType::Null) {
+        r.error = QStringLiteral("değer yok: %1").arg(arg);
+        return r;
+    }
+    switch (p.type) {
+    case db::ParamType::Null: p.value = QVariant(); p.type = db::ParamType::Text; break;
+    case db::ParamType::Int32: {
+        bool ok = false;
+        p.value = value.toInt(&ok);
+        if (!ok && p.direction != db::Direction::Out) { r.error = QStringLiteral("tamsayı değil: %1").arg(value); return r; }
+        break;
+    }
+    case db::ParamType::Float: p.value = value.toDouble(); break;
+    case db::ParamType::Bool: p.value = (value == QLatin1String("1") || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0); break;
+    case db::ParamType::DateTime: {
+        const QDateTime dt = db::embedded::parseDateText(value);
+        if (!dt.isValid() && p.direction != db::Direction::Out) { r.error = QStringLiteral("tarih okunamadı: %1").arg(value); return r; }
+        p.value = dt;
+        break;
+    }
+    default: p.value = value; break;
+    }
+    if (p.direction == db::Direction::Out) p.value = QVariant();
+    r.ok = true;
+    return r;
+}
+
+}  // namespace
+
+int runDemoDbCommand(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    QString dir;
+    demo::DemoOptions opt;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--products") && i + 1 < args.size()) {
+            bool ok = false;
+            opt.products = args[++i].toInt(&ok);
+            if (!ok || opt.products < 1) { err << "--products bir pozitif tamsayı bekler\n"; return 2; }
+        } else if (a == QLatin1String("--seed") && i + 1 < args.size()) {
+            bool ok = false;
+            opt.seed = args[++i].toULongLong(&ok);
+            if (!ok) { err << "--seed bir tamsayı bekler\n"; return 2; }
+        } else if (dir.isEmpty() && !a.startsWith(QLatin1String("--"))) {
+            dir = a;
+        } else {
+            err << "bilinmeyen argüman: " << a << '\n';
+            return 2;
+        }
+    }
+    if (dir.isEmpty()) { err << "kullanım: bayi-admin demo-db DIR [--products N] [--seed S]\n"; return 2; }
+    QDir().mkpath(dir);
+    opt.progress = [&out](const QString& text) { out << text << '\n'; out.flush(); };
+    QElapsedTimer timer;
+    timer.start();
+    demo::createDemoDatabases(dir, opt);
+    out << QStringLiteral("%1/company.db ve %1/erp.db hazır (%2 ürün, %3 s)\n")
+               .arg(dir).arg(opt.products).arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1);
+    return 0;
+}
+
+int runQueryCommand(const QStringList& argsIn, QTextStream& out, QTextStream& err)
+{
+    QStringList args = argsIn;
+    const bool erp = args.removeAll(QStringLiteral("--erp")) > 0;
+    if (args.size() < 2) { err << "kullanım: bayi-admin query DIR STATEMENT [NAME[:type]=VALUE ...] [--erp]\n"; return 2; }
+    auto conn = openDemo(args[0], erp);
+    db::Query q(*conn, args[1]);
+    for (int i = 2; i < args.size(); ++i) {
+        ParsedParam p = parseParam(args[i], false);
+        if (!p.ok) { err << p.error << '\n'; return 2; }
+        q.bind(p.param);
+    }
+    printRows(q.open(), out);
+    return 0;
+}
+
+int runCallCommand(const QStringList& argsIn, QTextStream& out, QTextStream& err)
+{
+    QStringList args = argsIn;
+    const bool erp = args.removeAll(QStringLiteral("--erp")) > 0;
+    if (args.size() < 2) { err << "kullanım: bayi-admin call DIR PROC [@NAME[:type][:out]=VALUE ...]\n"; return 2; }
+    auto conn = openDemo(args[0], erp);
+    db::StoredProc proc(*conn, args[1]);
+    for (int i = 2; i < args.size(); ++i) {
+        ParsedParam p = parseParam(args[i], true);
+        if (!p.ok) { err << p.error << '\n'; return 2; }
+        const db::Param& prm = p.param;
+        switch (prm.direction) {
+        case db::Direction::In: proc.addInput(prm.name, prm.type, prm.value); break;
+        case db::Direction::Out: proc.addOutput(prm.name, prm.type); break;
+        case db::Direction::InOut: proc.addInOut(prm.name, prm.type, prm.value); break;
+        }
+    }
+    printRows(proc.execute(), out);
+    for (const db::Param& p : proc.params())
+        if (p.direction != db::Direction::In) out << '@' << p.name << '=' << cell(p.value) << '\n';
+    return 0;
+}

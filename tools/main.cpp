@@ -1,0 +1,53 @@
+// bayi-admin: the installer's and developer's tool. Creates the demo
+// databases, runs statements and procedure calls through the embedded
+// backend exactly as the client does, and reads and writes Ayarlar.ini.
+#include "AdminCommands.h"
+
+#if __has_include("IniCommand.h")
+#include "IniCommand.h"
+#define BAYI_HAVE_INI_COMMAND 1
+#endif
+
+#include "platform/db/Error.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList args = app.arguments().mid(1);
+    const QString usage = QStringLiteral(
+        "kullanım:\n"
+        "  bayi-admin demo-db DIR [--products N] [--seed S]\n"
+        "  bayi-admin query DIR STATEMENT [NAME[:type]=VALUE ...] [--erp]\n"
+        "  bayi-admin call DIR PROC [@NAME[:type][:out]=VALUE ...] [--erp]\n"
+        "  bayi-admin ini get|set FILE SECTION KEY [VALUE] [--cipher aes|3des|text]\n"
+        "türler: text (varsayılan), int, bool, float, date, null\n");
+    if (args.isEmpty()) {
+        err << usage;
+        return 2;
+    }
+    const QString command = args.takeFirst();
+    try {
+        if (command == QLatin1String("demo-db")) return runDemoDbCommand(args, out, err);
+        if (command == QLatin1String("query")) return runQueryCommand(args, out, err);
+        if (command == QLatin1String("call")) return runCallCommand(args, out, err);
+#ifdef BAYI_HAVE_INI_COMMAND
+        if (command == QLatin1String("ini")) return runIniCommand(args, out, err);
+#endif
+    } catch (const db::Error& e) {
+        out.flush();
+        err << "HATA: " << e.driverText() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        out.flush();
+        err << "HATA: " << e.what() << '\n';
+        return 1;
+    }
+    err << usage;
+    return 2;
+}
