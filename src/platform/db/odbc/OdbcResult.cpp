@@ -239,7 +239,14 @@ RowSet fetchAll(SQLHSTMT stmt, SQLSMALLINT columnCount)
             break;
         }
     }
-    const SQLULEN rowsetSize = firstLong < columns.size() ? 1 : SQLULEN(kFetchBlockRows);
+    SQLULEN rowsetSize = 1;
+    if (firstLong == columns.size()) {
+        // Wide rows (several nvarchar(4000) columns) get smaller blocks so
+        // the buffers stay within a few megabytes.
+        SQLULEN rowBytes = 0;
+        for (const Column& c : columns) rowBytes += SQLULEN(c.elemBytes) + sizeof(SQLLEN);
+        rowsetSize = qBound<SQLULEN>(1, kFetchBufferBytes / qMax<SQLULEN>(rowBytes, 1), kFetchBlockRows);
+    }
 
     BindingReset reset{stmt};
     for (size_t i = 0; i < firstLong; ++i) {
