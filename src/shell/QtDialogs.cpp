@@ -1,0 +1,51 @@
+#include "shell/QtDialogs.h"
+
+#include "shell/TfrmSorgu.h"
+#include "shell/TfrmUyari.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace shell {
+
+QtDialogs::QtDialogs(QWidget* mainWindow)
+    : m_mainWindow(mainWindow)
+{
+}
+
+QWidget* QtDialogs::parentWindow() const
+{
+    if (m_mainWindow)
+        return m_mainWindow;
+    return QApplication::activeWindow();
+}
+
+void QtDialogs::message(const QString& text, MessageKind kind)
+{
+    TfrmUyari dialog(text, kind, parentWindow());
+    dialog.exec();
+}
+
+bool QtDialogs::confirm(const QString& text)
+{
+    TfrmSorgu dialog(text, parentWindow());
+    dialog.exec();
+    return dialog.answeredYes();
+}
+
+QString QtDialogs::saveFileName(const QString& caption, const QString& filter, const QString& suggestedName)
+{
+    return QFileDialog::getSaveFileName(parentWindow(), caption, suggestedName, filter);
+}
+
+QString QtDialogs::openFileName(const QString& caption, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parentWindow(), caption, QString(), filter);
+}
+
+int QtDialogs::exec(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+}  // namespace shell
