@@ -75,12 +75,12 @@ TEST_P(Contract, BindsEveryTypeAndReadsItBack)
 TEST_P(Contract, NullsBindAndReadAsNull)
 {
     Query ins(*conn, QStringLiteral("INSERT INTO t (id, txt, n, b, f, d, bl) VALUES (2, :TXT, :N, :B, :F, :D, :BL)"));
-    ins.bindNull(QStringLiteral("TXT"), ParamType::Text)
-        .bindNull(QStringLiteral("N"), ParamType::Int32)
-        .bindNull(QStringLiteral("B"), ParamType::Bool)
-        .bindNull(QStringLiteral("F"), ParamType::Float)
-        .bindNull(QStringLiteral("D"), ParamType::DateTime)
-        .bindNull(QStringLiteral("BL"), ParamType::Blob);
+    ins.bindNull(QStringLiteral("TXT"), db::ParamType::Text)
+        .bindNull(QStringLiteral("N"), db::ParamType::Int32)
+        .bindNull(QStringLiteral("B"), db::ParamType::Bool)
+        .bindNull(QStringLiteral("F"), db::ParamType::Float)
+        .bindNull(QStringLiteral("D"), db::ParamType::DateTime)
+        .bindNull(QStringLiteral("BL"), db::ParamType::Blob);
     ins.exec();
     EXPECT_EQ(count(QStringLiteral("txt IS NULL AND n IS NULL AND b IS NULL AND f IS NULL AND d IS NULL AND bl IS NULL")), 1);
     const RowSet r = Query(*conn, QStringLiteral("SELECT txt, n, d FROM t")).open();

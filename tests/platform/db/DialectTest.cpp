@@ -23,7 +23,7 @@ TEST_F(Dialect, EveryRewriteInTheTableHasACaseHere)
 {
     // The rewrites tested below, by name; a new entry in the table must add a test.
     const QStringList tested = {QStringLiteral("schema-prefix"), QStringLiteral("table-hints"), QStringLiteral("unicode-literal"),
-                                QStringLiteral("isnull"), QStringLiteral("date-part"), QStringLiteral("cast-bit"),
+                                QStringLiteral("isnull"), QStringLiteral("left-right"), QStringLiteral("date-part"), QStringLiteral("cast-bit"),
                                 QStringLiteral("concat"), QStringLiteral("top"), QStringLiteral("group-by-parens")};
     QStringList names;
     for (const auto& r : embedded::rewriteTable()) names << QString::fromLatin1(r.name);

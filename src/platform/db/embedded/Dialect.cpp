@@ -100,6 +100,22 @@ QString stripUnicodePrefix(const QString& s)
     return sql::join(t);
 }
 
+// LEFT( and RIGHT( are join keywords to SQLite; the functions get names of their own.
+QString leftRightFunctions(const QString& s)
+{
+    Tokens t = sql::tokenize(s);
+    for (int i = 0; i < t.size(); ++i) {
+        if (!(t[i].isWord("LEFT") || t[i].isWord("RIGHT"))) continue;
+        const int open = sql::nextSolid(t, i + 1);
+        if (open >= t.size() || !t[open].isPunct('(')) continue;
+        // LEFT (SELECT ...) would be a join with a sub-query, not a call.
+        const int inner = sql::nextSolid(t, open + 1);
+        if (inner < t.size() && t[inner].isWord("SELECT")) continue;
+        t[i].text = QStringLiteral("tsql_") + t[i].text.toLower();
+    }
+    return sql::join(t);
+}
+
 // DATEADD(dd, 1, x): the date part is a bare word in T-SQL; our functions take it as text.
 QString quoteDateParts(const QString& s)
 {
@@ -139,6 +155,7 @@ bool isStringFunction(const QString& name)
 {
     static const QSet<QString> names = {
         QStringLiteral("UPPER"),   QStringLiteral("LOWER"),   QStringLiteral("LEFT"),    QStringLiteral("RIGHT"),
+        QStringLiteral("TSQL_LEFT"), QStringLiteral("TSQL_RIGHT"),
         QStringLiteral("SUBSTRING"), QStringLiteral("LTRIM"), QStringLiteral("RTRIM"),   QStringLiteral("TRIM"),
         QStringLiteral("REPLACE"), QStringLiteral("STR"),     QStringLiteral("AF_ENGCHANGE"), QStringLiteral("DB_NAME"),
         QStringLiteral("REPLICATE"), QStringLiteral("CHAR"),  QStringLiteral("NCHAR"),   QStringLiteral("SPACE"),
@@ -287,6 +304,7 @@ const QVector<Rewrite>& rewriteTable()
         {"table-hints", "SELECT * FROM tb_x WITH(NOLOCK)", dropTableHints},
         {"unicode-literal", "WHERE ad = N'Şişe'", stripUnicodePrefix},
         {"isnull", "ISNULL(a, 0)", renameIsNull},
+        {"left-right", "RIGHT('000' + kod, 3)", leftRightFunctions},
         {"date-part", "DATEADD(dd, -7, GETDATE())", quoteDateParts},
         {"cast-bit", "CAST(x AS BIT)", castToBit},
         {"concat", "'%' + :ARA + '%'", concatOperator},

@@ -459,7 +459,7 @@ void registerFunctions(sqlite3* db, const QString& databaseName)
     static const Fn fns[] = {
         {"GETDATE", 0, fnGetDate, false},      {"DATEADD", 3, fnDateAdd, true},      {"DATEDIFF", 3, fnDateDiff, true},
         {"DATEPART", 2, fnDatePart, true},     {"YEAR", 1, fnYmd<0>, true},          {"MONTH", 1, fnYmd<1>, true},
-        {"DAY", 1, fnYmd<2>, true},            {"RIGHT", 2, fnRight, true},          {"LEFT", 2, fnLeft, true},
+        {"DAY", 1, fnYmd<2>, true},            {"tsql_right", 2, fnRight, true},     {"tsql_left", 2, fnLeft, true},
         {"LEN", 1, fnLen, true},               {"SUBSTRING", 3, fnSubstring, true},  {"CHARINDEX", 2, fnCharIndex, true},
         {"CHARINDEX", 3, fnCharIndex, true},   {"PATINDEX", 2, fnPatIndex, true},    {"UPPER", 1, fnUpper, true},
         {"LOWER", 1, fnLower, true},           {"CONCAT", -1, fnConcat, true},       {"REPLICATE", 2, fnReplicate, true},
