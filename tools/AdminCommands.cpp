@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
+#include "platform/db/embedded/EmbeddedBackend.h"
 #include "platform/db/embedded/SqlFunctions.h"
 #include "server/demo/DemoData.h"
 
@@ -37,9 +38,30 @@ void printRows(const db::RowSet& rows, QTextStream& out)
     }
 }
 
-std::shared_ptr<db::Connection> openDemo(const QString& dir, bool erp)
+// --procedures DIR adds a folder of procedure files after the built-in ones
+// (for trying a procedure under development); --erp opens the ERP file.
+struct Options {
+    bool erp = false;
+    QStringList procedureFolders;
+};
+
+Options takeOptions(QStringList& args)
+{
+    Options o;
+    o.erp = args.removeAll(QStringLiteral("--erp")) > 0;
+    for (int i = args.indexOf(QStringLiteral("--procedures")); i >= 0; i = args.indexOf(QStringLiteral("--procedures"))) {
+        if (i + 1 < args.size()) o.procedureFolders << args.takeAt(i + 1);
+        args.removeAt(i);
+    }
+    return o;
+}
+
+std::shared_ptr<db::Connection> openDemo(const QString& dir, const Options& o)
 {
     db::EmbeddedSettings s;
+    if (!o.procedureFolders.isEmpty())
+        s.procedureFolders = db::EmbeddedBackend::defaultProcedureFolders() + o.procedureFolders;
+    const bool erp = o.erp;
     s.companyPath = QDir(dir).filePath(QStringLiteral("company.db"));
     s.erpPath = QDir(dir).filePath(QStringLiteral("erp.db"));
     s.erpAsMain = erp;
@@ -141,15 +163,18 @@ int runDemoDbCommand(const QStringList& args, QTextStream& out, QTextStream& err
 int runQueryCommand(const QStringList& argsIn, QTextStream& out, QTextStream& err)
 {
     QStringList args = argsIn;
-    const bool erp = args.removeAll(QStringLiteral("--erp")) > 0;
-    if (args.size() < 2) { err << "kullanım: bayi-admin query DIR STATEMENT [NAME[:type]=VALUE ...] [--erp]\n"; return 2; }
-    auto conn = openDemo(args[0], erp);
-    db::Query q(*conn, args[1]);
+    const Options o = takeOptions(args);
+    if (args.size() < 2) { err << "kullanım: bayi-admin query DIR STATEMENT [NAME[:type]=VALUE ...] [--erp] [--procedures DIR]\n"; return 2; }
+    // Parameters are read before anything is opened, so wrong use changes nothing.
+    QVector<db::Param> params;
     for (int i = 2; i < args.size(); ++i) {
         ParsedParam p = parseParam(args[i], false);
         if (!p.ok) { err << p.error << '\n'; return 2; }
-        q.bind(p.param);
+        params << p.param;
     }
+    auto conn = openDemo(args[0], o);
+    db::Query q(*conn, args[1]);
+    for (const db::Param& p : params) q.bind(p);
     printRows(q.open(), out);
     return 0;
 }
@@ -157,14 +182,17 @@ int runQueryCommand(const QStringList& argsIn, QTextStream& out, QTextStream& er
 int runCallCommand(const QStringList& argsIn, QTextStream& out, QTextStream& err)
 {
     QStringList args = argsIn;
-    const bool erp = args.removeAll(QStringLiteral("--erp")) > 0;
+    const Options o = takeOptions(args);
     if (args.size() < 2) { err << "kullanım: bayi-admin call DIR PROC [@NAME[:type][:out]=VALUE ...]\n"; return 2; }
-    auto conn = openDemo(args[0], erp);
-    db::StoredProc proc(*conn, args[1]);
+    QVector<db::Param> params;
     for (int i = 2; i < args.size(); ++i) {
         ParsedParam p = parseParam(args[i], true);
         if (!p.ok) { err << p.error << '\n'; return 2; }
-        const db::Param& prm = p.param;
+        params << p.param;
+    }
+    auto conn = openDemo(args[0], o);
+    db::StoredProc proc(*conn, args[1]);
+    for (const db::Param& prm : params) {
         switch (prm.direction) {
         case db::Direction::In: proc.addInput(prm.name, prm.type, prm.value); break;
         case db::Direction::Out: proc.addOutput(prm.name, prm.type); break;

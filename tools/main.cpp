@@ -23,8 +23,8 @@ int main(int argc, char** argv)
     const QString usage = QStringLiteral(
         "kullanım:\n"
         "  bayi-admin demo-db DIR [--products N] [--seed S]\n"
-        "  bayi-admin query DIR STATEMENT [NAME[:type]=VALUE ...] [--erp]\n"
-        "  bayi-admin call DIR PROC [@NAME[:type][:out]=VALUE ...] [--erp]\n"
+        "  bayi-admin query DIR STATEMENT [NAME[:type]=VALUE ...] [--erp] [--procedures DIR]\n"
+        "  bayi-admin call DIR PROC [@NAME[:type][:out]=VALUE ...] [--erp] [--procedures DIR]\n"
         "  bayi-admin ini get|set FILE SECTION KEY [VALUE] [--cipher aes|3des|text]\n"
         "türler: text (varsayılan), int, bool, float, date, null\n");
     if (args.isEmpty()) {

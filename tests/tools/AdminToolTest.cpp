@@ -1,0 +1,91 @@
+// bayi-admin as the installer and developers use it: a separate process,
+// tab-separated output, errors on stderr with a non-zero exit code.
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AdminRun {
+    int code = -1;
+    QString out, err;
+};
+
+AdminRun admin(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(BAYI_ADMIN_PATH), args);
+    p.waitForFinished(120000);
+    AdminRun r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+TEST(AdminTool, QueryPrintsHeaderAndRowsWithTypedParameters)
+{
+    testsupport::TestDatabase db;
+    const AdminRun r = admin({QStringLiteral("query"), db.dir(),
+                         QStringLiteral("SELECT :T AS METIN, :N + 1 AS SAYI, :F * 2 AS ONDALIK, :B AS BIT, "
+                                        "DATEADD(dd, 1, :D) AS TARIH, :Z AS BOS"),
+                         QStringLiteral("T=Çağrı"), QStringLiteral("N:int=41"), QStringLiteral("F:float=1.25"),
+                         QStringLiteral("B:bool=1"), QStringLiteral("D:date=2026-12-31"), QStringLiteral("Z:null")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("METIN\tSAYI\tONDALIK\tBIT\tTARIH\tBOS"));
+    EXPECT_EQ(lines[1], QStringLiteral("Çağrı\t42\t2.5\t1\t2027-01-01 00:00:00.000\tNULL"));
+}
+
+TEST(AdminTool, QueryOnTheErpDatabaseAndCompanyCounts)
+{
+    testsupport::TestDatabase db;
+    const AdminRun company = admin({QStringLiteral("query"), db.dir(), QStringLiteral("SELECT COUNT(*) AS N FROM tb_stoksabit")});
+    ASSERT_EQ(company.code, 0) << company.err.toStdString();
+    EXPECT_EQ(company.out.split(u'\n').value(1).toInt(), testsupport::TestDatabase::demoProducts());
+    // The ERP file as the main database: company tables are not there.
+    const AdminRun erp = admin({QStringLiteral("query"), db.dir(), QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit"),
+                           QStringLiteral("--erp")});
+    EXPECT_NE(erp.code, 0);
+    EXPECT_TRUE(erp.err.contains(QLatin1String("tb_stoksabit"))) << erp.err.toStdString();
+}
+
+TEST(AdminTool, CallPrintsRowsThenOutputParameters)
+{
+    testsupport::TestDatabase db;
+    const QString folder = QDir(db.dir()).filePath(QStringLiteral("procs"));
+    testsupport::writeProcedure(folder, QStringLiteral("ap_Topla"), QStringLiteral(
+        "-- PARAM @A int\n-- PARAM @B int = 10\n-- PARAM @SONUC int out\n-- PARAM @ETIKET text inout\n"
+        "SET @SONUC = @A + @B;\nSET @ETIKET = @ETIKET + '!';\nSELECT @A AS A, @B AS B;\n"));
+    const AdminRun r = admin({QStringLiteral("call"), db.dir(), QStringLiteral("ap_Topla"), QStringLiteral("@A:int=5"),
+                         QStringLiteral("@SONUC:int:out"), QStringLiteral("@ETIKET:inout=Tamam"),
+                         QStringLiteral("--procedures"), folder});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("A\tB\n5\t10\n@SONUC=15\n@ETIKET=Tamam!\n"));
+
+    const AdminRun missing = admin({QStringLiteral("call"), db.dir(), QStringLiteral("ap_Olmayan"), QStringLiteral("@A:int=1")});
+    EXPECT_NE(missing.code, 0);
+    EXPECT_TRUE(missing.err.contains(QLatin1String("ap_Olmayan"))) << missing.err.toStdString();
+    const AdminRun badType = admin({QStringLiteral("call"), db.dir(), QStringLiteral("ap_Topla"), QStringLiteral("@A:sayi=1"),
+                               QStringLiteral("--procedures"), folder});
+    EXPECT_EQ(badType.code, 2);
+    EXPECT_FALSE(badType.err.isEmpty());
+}
+
+TEST(AdminTool, WrongUseGoesToStderr)
+{
+    for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("bilinmeyen")},
+                                    QStringList{QStringLiteral("query"), QStringLiteral("/yok/klasor"), QStringLiteral("SELECT 1")},
+                                    QStringList{QStringLiteral("query"), QStringLiteral("/tmp"), QStringLiteral("SELECT :N"),
+                                                QStringLiteral("N:int=abc")}}) {
+        const AdminRun r = admin(args);
+        EXPECT_NE(r.code, 0) << args.join(u' ').toStdString();
+        EXPECT_FALSE(r.err.isEmpty()) << args.join(u' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << args.join(u' ').toStdString();
+    }
+}
+
+}  // namespace
