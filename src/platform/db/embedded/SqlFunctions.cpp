@@ -295,46 +295,29 @@ void fnEngChange(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     resultText(ctx, engChange(argText(argv[0])));
 }
 
-void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+// Case folding for comparisons: Turkish upper case, dotted and dotless I as one.
+inline char16_t fold(char16_t c)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
-    QChar esc;
-    if (argc > 2) {
-        const QString e = argText(argv[2]);
-        if (e.size() != 1) return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
-        esc = e[0];
-    }
-    // SQLite calls like(pattern, text).
-    sqlite3_result_int(ctx, likeMatch(argText(argv[0]), argText(argv[1]), esc));
+    if (c < 128) return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+    if (c == u'ı' || c == u'İ') return u'I';
+    return QChar(c).toUpper().unicode();
 }
 
-// Case folding for comparisons: Turkish upper case, then dotted/dotless I as one.
-QChar fold(QChar c)
+// Matches one [class] at pat[p] against c; advances p past it.
+bool matchClass(QStringView pat, qsizetype& p, char16_t c)
 {
-    switch (c.unicode()) {
-    case u'i': case u'ı': case u'İ': return u'I';
-    default: return c.toUpper();
-    }
-}
-
-// Matches one pattern element at p against c; advances p past it.
-bool matchClass(const QString& pat, int& p, QChar c)
-{
-    // pat[p] == '['
-    int q = p + 1;
+    qsizetype q = p + 1;
     bool negate = false;
     if (q < pat.size() && pat[q] == u'^') { negate = true; ++q; }
     bool hit = false;
-    const QChar fc = fold(c);
-    const int start = q;
+    const char16_t fc = fold(c);
+    const qsizetype start = q;
     while (q < pat.size() && (pat[q] != u']' || q == start)) {
         if (q + 2 < pat.size() && pat[q + 1] == u'-' && pat[q + 2] != u']') {
-            const QChar lo = fold(pat[q]), hi = fold(pat[q + 2]);
-            if (fc >= lo && fc <= hi) hit = true;
+            if (fc >= fold(pat[q].unicode()) && fc <= fold(pat[q + 2].unicode())) hit = true;
             q += 3;
         } else {
-            if (fold(pat[q]) == fc) hit = true;
+            if (fold(pat[q].unicode()) == fc) hit = true;
             ++q;
         }
     }
@@ -342,19 +325,26 @@ bool matchClass(const QString& pat, int& p, QChar c)
     return hit != negate;
 }
 
-bool likeFrom(const QString& pat, int p, const QString& s, int i, QChar esc)
+// The text is read where SQLite keeps it; nothing is copied per row.
+bool likeFrom(QStringView pat, qsizetype p, QStringView s, qsizetype i, char16_t esc)
 {
     while (p < pat.size()) {
-        const QChar pc = pat[p];
-        if (!esc.isNull() && pc == esc && p + 1 < pat.size()) {
-            if (i >= s.size() || fold(s[i]) != fold(pat[p + 1])) return false;
+        const char16_t pc = pat[p].unicode();
+        if (esc && pc == esc && p + 1 < pat.size()) {
+            if (i >= s.size() || fold(s[i].unicode()) != fold(pat[p + 1].unicode())) return false;
             p += 2;
             ++i;
         } else if (pc == u'%') {
             while (p < pat.size() && pat[p] == u'%') ++p;
             if (p == pat.size()) return true;
-            for (int k = i; k <= s.size(); ++k)
+            // Try only positions where a literal next character could match.
+            const char16_t next = pat[p].unicode();
+            const bool literal = next != u'_' && next != u'[' && !(esc && next == esc);
+            const char16_t fnext = fold(next);
+            for (qsizetype k = i; k < s.size(); ++k) {
+                if (literal && fold(s[k].unicode()) != fnext) continue;
                 if (likeFrom(pat, p, s, k, esc)) return true;
+            }
             return false;
         } else if (pc == u'_') {
             if (i >= s.size()) return false;
@@ -362,15 +352,44 @@ bool likeFrom(const QString& pat, int p, const QString& s, int i, QChar esc)
             ++i;
         } else if (pc == u'[' && pat.indexOf(u']', p + 2) > 0) {
             if (i >= s.size()) return false;
-            if (!matchClass(pat, p, s[i])) return false;
+            if (!matchClass(pat, p, s[i].unicode())) return false;
             ++i;
         } else {
-            if (i >= s.size() || fold(pc) != fold(s[i])) return false;
+            if (i >= s.size() || fold(pc) != fold(s[i].unicode())) return false;
             ++p;
             ++i;
         }
     }
     return i == s.size();
+}
+
+QStringView argView(sqlite3_value* v)
+{
+    const auto* p = static_cast<const char16_t*>(sqlite3_value_text16(v));
+    if (!p) return {};
+    return QStringView(p, sqlite3_value_bytes16(v) / 2);
+}
+
+void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    char16_t esc = 0;
+    if (argc > 2) {
+        const QString e = argText(argv[2]);
+        if (e.size() != 1) return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+        esc = e[0].unicode();
+    }
+    // The pattern is usually the same for every row: keep one copy of it per statement.
+    auto* pattern = static_cast<QString*>(sqlite3_get_auxdata(ctx, 0));
+    if (!pattern) {
+        pattern = new QString(argText(argv[0]));
+        sqlite3_set_auxdata(ctx, 0, pattern, [](void* p) { delete static_cast<QString*>(p); });
+        pattern = static_cast<QString*>(sqlite3_get_auxdata(ctx, 0));
+        if (!pattern) return sqlite3_result_error_nomem(ctx);
+    }
+    // SQLite calls like(pattern, text).
+    sqlite3_result_int(ctx, likeFrom(*pattern, 0, argView(argv[1]), 0, esc));
 }
 
 }  // namespace
@@ -435,7 +454,7 @@ QString engChange(const QString& text)
 
 bool likeMatch(const QString& pattern, const QString& text, QChar escape)
 {
-    return likeFrom(pattern, 0, text, 0, escape);
+    return likeFrom(pattern, 0, text, 0, escape.unicode());
 }
 
 int patIndex(const QString& pattern, const QString& text)
@@ -447,7 +466,7 @@ int patIndex(const QString& pattern, const QString& text)
     while (p.startsWith(u'%')) p.remove(0, 1);
     if (anchoredStart) return likeMatch(p, text) ? 1 : 0;
     for (int i = 0; i <= text.size(); ++i)
-        if (likeFrom(p, 0, text, i, QChar())) return i + 1;
+        if (likeFrom(p, 0, text, i, 0)) return i + 1;
     return 0;
 }
 
