@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 using shell::amountInWords;
 
@@ -14,6 +15,12 @@ struct AmountCase {
     double amount;
     const char* expected;  // UTF-8
 };
+
+// Readable, stable names for ctest.
+void PrintTo(const AmountCase& c, std::ostream* os)
+{
+    *os << "form " << c.form << " amount " << c.amount;
+}
 
 class AmountInWordsTable : public ::testing::TestWithParam<AmountCase> {};
 

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <ostream>
+
 using shell::MessageKind;
 
 namespace {
@@ -29,6 +31,11 @@ struct KindCase {
     const char* picture;
     const char* caption;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << c.picture;
+}
 
 class MessageDialogKinds : public ::testing::TestWithParam<KindCase> {};
 
