@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -8,6 +9,10 @@ namespace demo {
 struct DemoOptions {
     int products = 5000;
     quint64 seed = 20261212;
+    // The demo's "today": order, movement, campaign and price-change dates are
+    // placed relative to it. Invalid means the current date; set it to get the
+    // same rows on any day.
+    QDate today;
     // Called now and then with a short progress text; may be empty.
     std::function<void(const QString&)> progress;
 };
