@@ -73,6 +73,7 @@ QVariant RowSetModel::data(const QModelIndex& index, int role) const
 
 QVariant RowSetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == FieldNameRole) return m_rows.columnName(section);
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
     const QString name = m_rows.columnName(section);

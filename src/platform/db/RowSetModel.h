@@ -11,6 +11,10 @@ namespace db {
 class RowSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // Horizontal header role answering the result column's own name (the
+    // caption may differ); grids bind their columns by it.
+    static constexpr int FieldNameRole = Qt::UserRole + 1;
+
     explicit RowSetModel(QObject* parent = nullptr);
 
     void setRowSet(RowSet rows);

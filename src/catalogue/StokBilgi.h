@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace catalogue {
+
+// The stock information of the product being put into the basket: one
+// program-wide object, loaded for one product at a time. The caller sets
+// StokKodu and GonderimYeri, then BilgiGetir fills the product fields;
+// the basket look-ups fill the basket fields.
+class TStokBilgi {
+public:
+    QString StokKodu;        // set by the caller
+    QString StokAdi;
+    double ListeFiat = 0;    // 0: the product cannot be ordered
+    double NetFiat = 0;
+    double KdvliNetFiyat = 0;
+    QString StokDurum;       // stock-state codes of warehouses 1..3
+    QString StokDurum1;
+    QString StokDurum2;
+    int FabrikaDurum = 0;    // factory stock, 1 or 0
+    int MinSiparis = 0;
+    bool Yeni = false;       // basket look-up: not yet in the basket
+    int Image = 0;           // 1 when a picture exists
+    int KoliAdedi = 0;
+    QString Birim;
+    double SiparisMiktar = 0;  // basket look-up
+    double CepIsk = 0;         // basket look-up
+    int IskontoKisit = 0;
+    int KayitNumarasi = 0;     // basket look-up
+    QString GonderimYeri;      // set by the caller: "liste" or "sepet"
+    QString SatirNot;          // basket look-up
+    QString Uyari;             // to be confirmed before ordering; empty for none
+    double OzelFiyat = 0;      // basket look-up
+
+    // Loads the product StokKodu for the customer with
+    // "EXEC ap_StokBilgiGetir :STOK_KODU,:CARIKOD". Answers whether the
+    // product was found. When it was not, every product field is cleared
+    // (ListeFiat 0: not orderable), so nothing of the previous product can
+    // be shown or ordered by mistake. Database errors go to the caller.
+    bool BilgiGetir(db::Connection& connection, const QString& cariKodu);
+
+    // Empties the fields BilgiGetir fills (not StokKodu, GonderimYeri or the
+    // basket fields).
+    void UrunBilgisiniTemizle();
+};
+
+}  // namespace catalogue
