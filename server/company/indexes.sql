@@ -21,6 +21,8 @@ CREATE INDEX ix_stoksabit_firsat     ON tb_stoksabit (FIRSAT) WHERE FIRSAT = 'E'
 CREATE INDEX ix_stoksabit_fiyat      ON tb_stoksabit (FIAT_DEGISIM_TARIHI) WHERE FIAT_DEGISIM_TARIHI IS NOT NULL;
 CREATE INDEX ix_stokoem_arama        ON tb_stokoem (OEM_ARAMA);
 CREATE INDEX ix_stokoem_stok         ON tb_stokoem (stok_kodu);
+CREATE INDEX ix_stokoem_marka        ON tb_stokoem (ARAC_MARKA);
+CREATE INDEX ix_stoksabit_sinif      ON tb_stoksabit (ALT_GRUP2_KODU);
 CREATE INDEX ix_stokarac_model       ON tb_stokarac (ARACMODEL_ID);
 CREATE INDEX ix_aracmodel_marka      ON tb_aracmodel (ARACMARKA_ID, MODEL);
 CREATE INDEX ix_stokgrup_ust         ON tb_stokgrup (UST_GRUP_KODU);
@@ -42,3 +44,17 @@ CREATE INDEX ix_siparis_temp_no      ON tb_siparis_temp (siparis_no, stok_kodu);
 CREATE INDEX ix_bakiyeislem_cari     ON tb_siparisbakiyeislem (cari_kod, stok_kodu, siparis_no);
 CREATE INDEX ix_bakiyeislem_durum    ON tb_siparisbakiyeislem (durum, islem);
 CREATE INDEX ix_odemeistek_cari      ON tb_odemeistek (CARI_KOD, DURUM);
+
+-- The name search's word index: filled once from the loaded products, then
+-- kept in step with every later change of a product.
+INSERT INTO tb_stokara (tb_stokara) VALUES ('rebuild');
+CREATE TRIGGER tr_stokara_ekle AFTER INSERT ON tb_stoksabit BEGIN
+    INSERT INTO tb_stokara (rowid, ARAMA_ADI) VALUES (new.rowid, new.ARAMA_ADI);
+END;
+CREATE TRIGGER tr_stokara_sil AFTER DELETE ON tb_stoksabit BEGIN
+    INSERT INTO tb_stokara (tb_stokara, rowid, ARAMA_ADI) VALUES ('delete', old.rowid, old.ARAMA_ADI);
+END;
+CREATE TRIGGER tr_stokara_degis AFTER UPDATE OF Stok_adi ON tb_stoksabit BEGIN
+    INSERT INTO tb_stokara (tb_stokara, rowid, ARAMA_ADI) VALUES ('delete', old.rowid, old.ARAMA_ADI);
+    INSERT INTO tb_stokara (rowid, ARAMA_ADI) VALUES (new.rowid, new.ARAMA_ADI);
+END;

@@ -434,6 +434,14 @@ CREATE TABLE tb_stoksabit (
     stok_kodu         TEXT COLLATE NOCASE PRIMARY KEY,
     Stok_adi          TEXT COLLATE NOCASE NOT NULL,
     ARAMA_KODU        TEXT COLLATE NOCASE,            -- stock code without separators, for search
+    -- The name as the name search reads it: Turkish letters and their 8-bit
+    -- stand-ins folded to Latin capitals, as af_EngChange folds typed text.
+    ARAMA_ADI         TEXT GENERATED ALWAYS AS (upper(
+        replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(
+        replace(replace(replace(replace(replace(replace(replace(replace(replace(Stok_adi,
+            'ş', 'S'), 'Ş', 'S'), 'þ', 'S'), 'Þ', 'S'), 'ı', 'I'), 'İ', 'I'), 'ý', 'I'), 'Ý', 'I'), 'i', 'I'),
+            'ğ', 'G'), 'Ğ', 'G'), 'ð', 'G'), 'Ð', 'G'), 'ü', 'U'), 'Ü', 'U'), 'ö', 'O'), 'Ö', 'O'),
+            'ç', 'C'), 'Ç', 'C'))) VIRTUAL,
     URETICI_KODU      TEXT COLLATE NOCASE,            -- main OEM (original part) number
     MARKA             TEXT COLLATE NOCASE,            -- supplier brand
     GRUP_KODU         TEXT COLLATE NOCASE,            -- main group (level 1)
@@ -494,6 +502,14 @@ CREATE TABLE tb_stokoem (
     OEM_ARAMA   TEXT COLLATE NOCASE NOT NULL,
     ARAC_MARKA  TEXT COLLATE NOCASE
 );
+
+-- Word index of the product names for the quick search (ap_Liste): every
+-- word of ARAMA_ADI, by the product's rowid. Only the words are kept, not
+-- their positions. indexes.sql fills it after the bulk load and keeps it in
+-- step with tb_stoksabit by triggers; after a VACUUM (which may renumber
+-- rowids) run INSERT INTO tb_stokara(tb_stokara) VALUES('rebuild').
+CREATE VIRTUAL TABLE tb_stokara USING fts5(
+    ARAMA_ADI, content = 'tb_stoksabit', tokenize = 'unicode61', detail = 'none', columnsize = 0);
 
 -- Vehicle models a product fits.
 CREATE TABLE tb_stokarac (
