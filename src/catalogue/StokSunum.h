@@ -29,6 +29,8 @@ class StokSorgulari;
 //   grid.setColours(sunum.ayarlar().renkler);
 //
 // Hints run their look-ups only when shown; icons and colours use the row.
+// The columns it hands out keep copies of the settings and a reference to the
+// context, not to this object; build them again when the settings change.
 class StokSunum {
 public:
     struct Ayarlar {

@@ -75,6 +75,16 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Unbound columns have no source index: these stay within the grid.
+    QModelIndex buddy(const QModelIndex& index) const override { return index; }
+    QModelIndex sibling(int row, int column, const QModelIndex& index) const override
+    {
+        return index.isValid() ? this->index(row, column) : QModelIndex();
+    }
+    bool hasChildren(const QModelIndex& parent = {}) const override
+    {
+        return !parent.isValid() && rowCount() > 0 && columnCount() > 0;
+    }
     // Sorts by the column's raw values: numbers as numbers, text in Turkish
     // order; stable, so equal rows keep their order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
@@ -96,6 +106,7 @@ private:
     QVector<int> m_bound;           // grid column -> source column, -1 unbound
     QHash<QString, int> m_fields;   // lower-case field -> source column
     std::vector<int> m_order;       // grid row -> source row; empty: identity
+    std::vector<int> m_rowOf;       // source row -> grid row, with m_order
     QHash<int, QSet<int>> m_checks; // grid column -> ticked source rows (unbound)
     StyleFn m_rowStyle;
     GridColours m_colours;

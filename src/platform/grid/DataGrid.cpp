@@ -1,0 +1,386 @@
+#include "platform/grid/DataGrid.h"
+
+#include "platform/grid/CellDelegates.h"
+#include "platform/grid/GridFooter.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QToolTip>
+
+namespace grid {
+namespace {
+
+// Hints write their line breaks as "\r" (or "\r\n"); tool tips break on "\n".
+QString tooltipText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+}  // namespace
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this))
+{
+    QTableView::setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideRight);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    QFont headerFont = header->font();
+    headerFont.setBold(true);
+    header->setFont(headerFont);
+
+    m_defaultRowHeight = fontMetrics().height() + 6;
+    QHeaderView* rows = verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Interactive);
+    rows->setMinimumSectionSize(8);
+    rows->setDefaultSectionSize(m_defaultRowHeight);
+
+    m_footer = new GridFooter(*this);
+    m_footer->hide();
+
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::contentChanged);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &DataGrid::contentChanged);
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& tl, const QModelIndex& br) { rowsChanged(tl.row(), br.row()); });
+    connect(header, &QHeaderView::sectionResized, this, [this] {
+        forgetRowHeights();
+        m_footer->update();
+    });
+    connect(header, &QHeaderView::geometriesChanged, m_footer, qOverload<>(&QWidget::update));
+
+    setColours(GridColours{});
+}
+
+DataGrid::~DataGrid() = default;
+
+void DataGrid::setSourceModel(QAbstractItemModel* source)
+{
+    m_model->setSourceModel(source);
+    applyColumns();
+}
+
+void DataGrid::setColumns(std::vector<GridColumn> columns)
+{
+    const int before = m_model->columnCount();
+    m_model->setColumns(std::move(columns));
+    for (int c = m_model->columnCount(); c < before; ++c)
+        setItemDelegateForColumn(c, nullptr);
+    applyColumns();
+}
+
+void DataGrid::applyColumns()
+{
+    bool anyFooter = false;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const GridColumn& col = m_model->column(c);
+        setColumnWidth(c, col.width);
+        setColumnHidden(c, !col.visible);
+        anyFooter = anyFooter || col.footer != FooterKind::None;
+        QAbstractItemDelegate* old = itemDelegateForColumn(c);
+        QAbstractItemDelegate* next = nullptr;
+        switch (col.kind) {
+        case CellKind::Text:
+            break;
+        case CellKind::Icon:
+            next = new IconDelegate(this);
+            break;
+        case CellKind::Picture:
+            next = new PictureDelegate(this);
+            break;
+        case CellKind::Check: {
+            auto* d = new CheckDelegate(this);
+            connect(d, &CheckDelegate::toggled, this, [this](const QModelIndex& index, bool on) {
+                emit checkToggled(m_model->sourceRow(index.row()), columnKey(index.column()), on);
+            });
+            next = d;
+            break;
+        }
+        case CellKind::Button: {
+            auto* d = new ButtonDelegate(col.buttonText, this);
+            connect(d, &ButtonDelegate::clicked, this, [this](const QModelIndex& index) {
+                emit buttonClicked(m_model->sourceRow(index.row()), columnKey(index.column()));
+            });
+            next = d;
+            break;
+        }
+        }
+        setItemDelegateForColumn(c, next);
+        if (old)
+            old->deleteLater();
+    }
+    if (anyFooter)
+        m_footerWanted = true;
+    setFooterVisible(m_footerWanted);
+    contentChanged();
+}
+
+void DataGrid::setColumnVisible(const QString& key, bool visible)
+{
+    const int c = columnOf(key);
+    if (c < 0)
+        return;
+    m_model->setColumnVisible(c, visible);
+    setColumnHidden(c, !visible);
+    forgetRowHeights();
+}
+
+bool DataGrid::isColumnVisible(const QString& key) const
+{
+    const int c = columnOf(key);
+    return c >= 0 && !isColumnHidden(c);
+}
+
+void DataGrid::setColumnCaption(const QString& key, const QString& caption)
+{
+    const int c = columnOf(key);
+    if (c >= 0)
+        m_model->setCaption(c, caption);
+}
+
+void DataGrid::setColumnWidthOf(const QString& key, int width)
+{
+    const int c = columnOf(key);
+    if (c >= 0)
+        setColumnWidth(c, width);
+}
+
+void DataGrid::setColours(const GridColours& colours)
+{
+    m_model->setColours(colours);
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Highlight, colours.active);
+        pal.setColor(group, QPalette::HighlightedText, colours.activeText);
+    }
+    setPalette(pal);
+}
+
+void DataGrid::setFooterVisible(bool visible)
+{
+    m_footerWanted = visible;
+    m_footer->setVisible(visible);
+    setViewportMargins(0, 0, 0, visible ? m_footer->sizeHint().height() : 0);
+    updateGeometries();
+}
+
+bool DataGrid::isFooterVisible() const
+{
+    return m_footerWanted;
+}
+
+void DataGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (m_footer && m_footerWanted) {
+        const QRect vp = viewport()->geometry();
+        m_footer->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), m_footer->sizeHint().height());
+        m_footer->update();
+    }
+}
+
+void DataGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0)
+        m_footer->update();
+}
+
+void DataGrid::setAutoRowHeight(bool on)
+{
+    m_autoRowHeight = on;
+    forgetRowHeights();
+    viewport()->update();
+}
+
+void DataGrid::setDefaultRowHeight(int height)
+{
+    m_defaultRowHeight = height;
+    verticalHeader()->setDefaultSectionSize(height);
+    forgetRowHeights();
+}
+
+void DataGrid::contentChanged()
+{
+    // A reset gives every row the default height again; a new order moves
+    // the grown heights off their rows, so they go back to the default.
+    for (int r : m_grownRows)
+        if (r < m_model->rowCount())
+            setRowHeight(r, m_defaultRowHeight);
+    m_grownRows.clear();
+    m_measured.assign(size_t(m_model->rowCount()), false);
+    m_measuredCount = 0;
+    if (auto* pictures = qobject_cast<PictureDelegate*>(itemDelegate()))
+        pictures->clearCache();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (auto* pictures = qobject_cast<PictureDelegate*>(itemDelegateForColumn(c)))
+            pictures->clearCache();
+    m_footer->update();
+    viewport()->update();
+}
+
+void DataGrid::rowsChanged(int first, int last)
+{
+    const int rows = int(m_measured.size());
+    for (int r = std::max(0, first); r <= last && r < rows; ++r)
+        m_measured[size_t(r)] = false;
+    m_footer->update();
+}
+
+void DataGrid::forgetRowHeights()
+{
+    for (int r : m_grownRows)
+        if (r < m_model->rowCount())
+            setRowHeight(r, m_defaultRowHeight);
+    m_grownRows.clear();
+    std::fill(m_measured.begin(), m_measured.end(), false);
+    viewport()->update();
+}
+
+int DataGrid::measureRow(int row) const
+{
+    int height = m_defaultRowHeight;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const QModelIndex index = m_model->index(row, c);
+        option.rect = QRect(0, 0, columnWidth(c), m_defaultRowHeight);
+        option.index = index;
+        const QSize size = itemDelegateForIndex(index)->sizeHint(option, index);
+        height = std::max(height, size.height());
+    }
+    return std::min(height, std::max(m_maxRowHeight, m_defaultRowHeight));
+}
+
+void DataGrid::fitVisibleRows()
+{
+    if (!m_autoRowHeight || m_fitting)
+        return;
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return;
+    if (int(m_measured.size()) != rows)
+        m_measured.assign(size_t(rows), false);
+    m_fitting = true;
+    // Rows only grow past the default, so a grown row pushes the rows below
+    // it out of view instead of bringing new ones in; a second pass covers a
+    // row that shrank back after its data changed.
+    for (int pass = 0; pass < 3; ++pass) {
+        const int first = rowAt(0);
+        if (first < 0)
+            break;
+        int last = rowAt(viewport()->height() - 1);
+        if (last < 0)
+            last = rows - 1;
+        bool changed = false;
+        for (int r = first; r <= last; ++r) {
+            if (m_measured[size_t(r)])
+                continue;
+            m_measured[size_t(r)] = true;
+            ++m_measuredCount;
+            const int h = measureRow(r);
+            if (h != rowHeight(r)) {
+                setRowHeight(r, h);
+                if (h != m_defaultRowHeight)
+                    m_grownRows.push_back(r);
+                changed = true;
+            }
+        }
+        if (!changed)
+            break;
+    }
+    m_fitting = false;
+}
+
+void DataGrid::paintEvent(QPaintEvent* event)
+{
+    fitVisibleRows();
+    QTableView::paintEvent(event);
+}
+
+int DataGrid::currentSourceRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? m_model->sourceRow(current.row()) : -1;
+}
+
+GridRow DataGrid::currentRow() const
+{
+    const QModelIndex current = currentIndex();
+    return m_model->row(current.isValid() ? current.row() : -1);
+}
+
+QString DataGrid::columnKey(int column) const
+{
+    return column >= 0 && column < m_model->columnCount() ? m_model->column(column).key() : QString();
+}
+
+QString DataGrid::showHintAt(const QPoint& pos)
+{
+    const QModelIndex index = indexAt(pos);
+    const QString text = index.isValid() ? m_model->hint(index) : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return text;
+    }
+    QToolTip::showText(viewport()->mapToGlobal(pos), tooltipText(text), viewport(), visualRect(index));
+    return text;
+}
+
+bool DataGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        showHintAt(static_cast<QHelpEvent*>(event)->pos());
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        emit rowActivated(currentSourceRow(), columnKey(currentIndex().column()));
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && m_model->column(index.column()).kind != CellKind::Button &&
+        !(m_model->column(index.column()).kind == CellKind::Check && m_model->column(index.column()).checkable))
+        emit rowActivated(m_model->sourceRow(index.row()), columnKey(index.column()));
+}
+
+QModelIndex DataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    if (!next.isValid() || m_model->column(next.column()).focusable)
+        return next;
+    const int step = (action == MoveLeft || action == MovePrevious || action == MoveEnd) ? -1 : 1;
+    for (int c = next.column() + step; c >= 0 && c < m_model->columnCount(); c += step) {
+        if (!isColumnHidden(c) && m_model->column(c).focusable)
+            return m_model->index(next.row(), c);
+    }
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? m_model->index(next.row(), current.column()) : next;
+}
+
+}  // namespace grid
