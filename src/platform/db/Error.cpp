@@ -31,9 +31,14 @@ bool Error::looksLikeLostConnection(const QString& text)
         "The connection is broken",
         "Connection is closed",
         "08S01",
+        // SQL Server's network library through the OLE DB and ODBC drivers,
+        // and the Turkish text of a failed link.
+        "[DBNETLIB][Connection",
+        "[DBNETLIB]Connection",
+        "Bağlantı başarısız oldu",
     };
     for (const char* m : markers)
-        if (text.contains(QLatin1String(m), Qt::CaseInsensitive)) return true;
+        if (text.contains(QString::fromUtf8(m), Qt::CaseInsensitive)) return true;
     return false;
 }
 
