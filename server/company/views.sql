@@ -208,7 +208,11 @@ SELECT sp.cari_kodu                            AS cari_kodu,
                         WHEN s.DOVIZ_ID = 0 THEN s.SATIS_FIAT1
                         ELSE s.SATIS_FIAT1 * IFNULL(dv.DOVIZ_DEGER, 0) END
                  * (1 - sp.cep_isk / 100.0)), 2) AS TUTAR,
-       MAX(sp.kayit_zamani)                    AS KAYITTARIH
+       -- The bare column takes the row of the one MAX() below (SQLite's
+       -- rule), so KAYITTARIH is the latest line's time and keeps the
+       -- DATETIME type that an aggregate would drop.
+       sp.kayit_zamani                         AS KAYITTARIH,
+       MAX(sp.kayit_zamani)                    AS SON_KAYIT
 FROM tb_sepet sp
 JOIN tb_carisabit c       ON c.cari_kod = sp.cari_kodu
 LEFT JOIN tb_stoksabit s  ON s.stok_kodu = sp.stok_kodu
@@ -224,7 +228,8 @@ SELECT sp.cari_kodu                            AS cari_kodu,
        c.IL                                    AS il,
        c.PLASIYER_KODU                         AS PLASIYER_KODU,
        c.GRUBU                                 AS GRUBU,
-       MAX(sp.kayit_zamani)                    AS KAYITTARIH,
+       sp.kayit_zamani                         AS KAYITTARIH,  -- latest line, as above
+       MAX(sp.kayit_zamani)                    AS SON_KAYIT,
        COUNT(*)                                AS KALEMADET,
        ROUND(SUM(sp.miktar
                  * CASE WHEN sp.OZELFIYAT > 0 THEN sp.OZELFIYAT

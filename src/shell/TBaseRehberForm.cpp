@@ -134,6 +134,12 @@ void TBaseRehberForm::AddField(const QString& field, const QString& caption, int
     f.edit->setObjectName(field);
     f.edit->setGeometry(kLeft, top + kLabelHeight, kEditWidth, kEditHeight);
     f.label->setBuddy(f.edit);
+    // Tab order: the filter boxes top to bottom, then Bul, grid, Tamam, İptal.
+    setTabOrder(m_fields.empty() ? static_cast<QWidget*>(m_btnIptal) : m_fields.back().edit, f.edit);
+    setTabOrder(f.edit, m_btnBul);
+    setTabOrder(m_btnBul, m_grid);
+    setTabOrder(m_grid, m_btnTamam);
+    setTabOrder(m_btnTamam, m_btnIptal);
     m_fields.push_back(f);
 
     m_filterPanel->setMinimumHeight(top + kLabelHeight + kEditHeight + 1);
@@ -224,14 +230,20 @@ bool TBaseRehberForm::Sec()
 void TBaseRehberForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (FocusControlName.isEmpty())
+    // The named box, matched exactly; without one the first box, so that
+    // typing starts a filter either way.
+    if (m_fields.empty())
         return;
-    for (const Field& f : m_fields) {
-        if (f.edit->objectName() == FocusControlName) {
-            f.edit->setFocus(Qt::OtherFocusReason);
-            break;
+    QLineEdit* target = m_fields.front().edit;
+    if (!FocusControlName.isEmpty()) {
+        for (const Field& f : m_fields) {
+            if (f.edit->objectName() == FocusControlName) {
+                target = f.edit;
+                break;
+            }
         }
     }
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 bool TBaseRehberForm::eventFilter(QObject* watched, QEvent* event)

@@ -39,8 +39,8 @@ public:
     QString ReturnField;
     // ORDER BY expression; empty for none.
     QString SortField;
-    // Name of the filter box that gets the focus when the window opens; the
-    // match is exact, an unmatched name leaves the focus where Qt puts it.
+    // Name of the filter box that gets the focus when the window opens,
+    // matched exactly (letter case too); empty or unmatched: the first box.
     QString FocusControlName;
     // Marks a lookup whose caller cannot go on without a choice; it changes
     // nothing in the window.
