@@ -10,7 +10,8 @@
 --   BIT      true boolean columns, 0/1
 --   'E'/'H'  yes/no letters in TEXT columns
 -- Primary keys live here; secondary indexes are in indexes.sql, which the
--- demo generator applies after the bulk load.
+-- demo generator applies after the bulk load. Narrow tables keyed by codes
+-- are WITHOUT ROWID: one B-tree instead of a table and its key index.
 
 ------------------------------------------------------------------------------
 -- Settings
@@ -301,7 +302,7 @@ CREATE TABLE tb_caridetay (
     MIKTAR_GOSTERME    BIT NOT NULL DEFAULT 0,
     SON_GIRIS          DATETIME,
     PRIMARY KEY (cari_kod, terminalno)
-);
+) WITHOUT ROWID;
 
 -- Account balance per customer as the ERP last reported it; the lookups
 -- show it without reading the ERP's movement table.
@@ -311,7 +312,7 @@ CREATE TABLE tb_caribakiye (
     ALACAK           REAL NOT NULL DEFAULT 0,
     VADESI_GECMIS    REAL NOT NULL DEFAULT 0,
     GUNCELLEME       DATETIME
-);
+) WITHOUT ROWID;
 
 -- Salesmen and the distributor's other staff who log in on salesman
 -- terminals. KULLANICITIPI: 1 salesman, 2 order desk (sales support),
@@ -504,7 +505,8 @@ CREATE TABLE tb_stokoem (
 );
 
 -- Word index of the product names for the quick search (ap_Liste): every
--- word of ARAMA_ADI, by the product's rowid. Only the words are kept, not
+-- word of ARAMA_ADI, by the product's rowid (so tb_stoksabit must keep its
+-- rowid and cannot become WITHOUT ROWID). Only the words are kept, not
 -- their positions. indexes.sql fills it after the bulk load and keeps it in
 -- step with tb_stoksabit by triggers; after a VACUUM (which may renumber
 -- rowids) run INSERT INTO tb_stokara(tb_stokara) VALUES('rebuild').
@@ -517,7 +519,7 @@ CREATE TABLE tb_stokarac (
     ARACMODEL_ID  INTEGER NOT NULL,
     MOTOR         TEXT COLLATE NOCASE,
     PRIMARY KEY (stok_kodu, ARACMODEL_ID)
-);
+) WITHOUT ROWID;
 
 -- Stock per product and warehouse. YOLDAKI is on the way from the supplier,
 -- MALKABUL waiting at goods receipt.
@@ -530,7 +532,7 @@ CREATE TABLE tb_stokdepo (
     GIRIS_MIK  REAL NOT NULL DEFAULT 0,
     CIKIS_MIK  REAL NOT NULL DEFAULT 0,
     PRIMARY KEY (stok_kodu, DEPO_KODU)
-);
+) WITHOUT ROWID;
 
 -- Stock at the supplier's factory.
 CREATE TABLE tb_tedarikcistok (
@@ -539,7 +541,7 @@ CREATE TABLE tb_tedarikcistok (
     TEDARIK_GUN     INTEGER NOT NULL DEFAULT 0,
     ACIKLAMA        TEXT COLLATE NOCASE,
     GUNCELLEME      DATETIME
-);
+) WITHOUT ROWID;
 
 -- Campaigns: TIPI 1 net-price campaign, 2 percentage campaign.
 CREATE TABLE tb_kampanya (
@@ -558,7 +560,7 @@ CREATE TABLE tb_kampanyadetay (
     ISKONTO_ORANI  REAL NOT NULL DEFAULT 0,     -- percent, percentage campaigns
     MIN_MIKTAR     REAL NOT NULL DEFAULT 0,
     PRIMARY KEY (KAMPANYA_ID, stok_kodu)
-);
+) WITHOUT ROWID;
 
 -- Complementary product groups and their member stock codes.
 CREATE TABLE tb_tamamlayici_urun (

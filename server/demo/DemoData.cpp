@@ -266,6 +266,11 @@ struct World {
     std::vector<ComplementaryGroup> complementary;
     std::map<int, int> documentCounters;  // ERP document kind -> last number of series A
     int lastOrderNo = 0;
+    // Encoded pictures by product index, and the stand-in scripts. Both are
+    // prepared on the calling thread: Qt's image plugins and resources are
+    // then never touched from the writer thread.
+    std::map<int, std::vector<EncodedPicture>> pictures;
+    std::map<std::string, std::string> scripts;
 };
 
 const Customer& customerOf(const World& w, const std::string& code)
@@ -788,6 +793,15 @@ World buildWorld(const DemoOptions& options, QDate today)
     buildOrders(w, r);
     buildStockDocuments(w, r);
     buildCustomerLists(w, r);
+    Product p;
+    for (int i = 0; i < std::min(w.products, kPictureProducts); ++i) {
+        makeProduct(w.seed, i, p);
+        for (int k = 1; k <= pictureCount(i); ++k)
+            w.pictures[i].push_back(encodePicture(productPicture(p.mainGroup, p.subGroup, p.code, k - 1), p.code, k));
+    }
+    for (const char* name : {":/server/company/schema.sql", ":/server/company/indexes.sql", ":/server/company/views.sql",
+                             ":/server/erp/schema.sql", ":/server/erp/indexes.sql", ":/server/erp/views.sql"})
+        w.scripts[name] = scriptText(name).toStdString();
     return w;
 }
 
@@ -1130,7 +1144,7 @@ void writeCompany(const QString& path, const World& w, const DemoOptions& option
 {
     SqliteFile db(path);
     prepareBulkLoad(db);
-    db.exec(scriptText(":/server/company/schema.sql"));
+    db.exec(w.scripts.at(":/server/company/schema.sql"));
     db.exec("BEGIN");
     writeSettings(db, w);
     writeReferenceData(db, w);
@@ -1139,8 +1153,8 @@ void writeCompany(const QString& path, const World& w, const DemoOptions& option
     writeDocuments(db, w);
     db.exec("COMMIT");
     if (options.progress) options.progress(QStringLiteral("Şirket veritabanı: indeksler"));
-    db.exec(scriptText(":/server/company/indexes.sql"));
-    db.exec(scriptText(":/server/company/views.sql"));
+    db.exec(w.scripts.at(":/server/company/indexes.sql"));
+    db.exec(w.scripts.at(":/server/company/views.sql"));
     db.exec("PRAGMA analysis_limit=400; ANALYZE;");
 }
 
@@ -1174,9 +1188,11 @@ void writeErpProducts(SqliteFile& db, const World& w)
             ph.text(p.code).integer(wh + 1).real(p.totalIn[wh]).real(p.totalOut[wh]).real(p.onTheWay[wh]).run();
         }
         if (!p.info.empty()) bil.text(p.code).text(p.info).run();
-        for (int k = 1; k <= pictureCount(i); ++k) {
-            const EncodedPicture pic = encodePicture(productPicture(p.mainGroup, p.subGroup, p.code, k - 1), p.code, k);
-            evrak.text(p.code).text("S").integer(k).text(pic.fileName).blob(pic.bytes).text(d.day(-p.createdDaysAgo))
+        const auto pics = w.pictures.find(i);
+        if (pics != w.pictures.end())
+            for (int k = 1; k <= int(pics->second.size()); ++k) {
+                const EncodedPicture& pic = pics->second[size_t(k - 1)];
+                evrak.text(p.code).text("S").integer(k).text(pic.fileName).blob(pic.bytes).text(d.day(-p.createdDaysAgo))
                 .run();
         }
     }
@@ -1309,13 +1325,13 @@ void writeErp(const QString& path, const World& w)
 {
     SqliteFile db(path);
     prepareBulkLoad(db);
-    db.exec(scriptText(":/server/erp/schema.sql"));
+    db.exec(w.scripts.at(":/server/erp/schema.sql"));
     db.exec("BEGIN");
     writeErpProducts(db, w);
     writeErpDocuments(db, w);
     db.exec("COMMIT");
-    db.exec(scriptText(":/server/erp/indexes.sql"));
-    db.exec(scriptText(":/server/erp/views.sql"));
+    db.exec(w.scripts.at(":/server/erp/indexes.sql"));
+    db.exec(w.scripts.at(":/server/erp/views.sql"));
     db.exec("PRAGMA analysis_limit=400; ANALYZE;");
 }
 

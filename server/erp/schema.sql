@@ -5,7 +5,7 @@
 --
 -- Types follow the company schema's rules: INTEGER counters, REAL money and
 -- quantities, TEXT COLLATE NOCASE texts, DATETIME as text
--- 'YYYY-MM-DD HH:MM:SS.zzz'.
+-- 'YYYY-MM-DD HH:MM:SS.zzz'. Narrow tables keyed by codes are WITHOUT ROWID.
 --
 -- Codes used throughout:
 --   FTIRSIP / STHAR_FTIRSIP / FKOD (document kind): '1' sales invoice,
@@ -58,7 +58,7 @@ CREATE TABLE TBLSTSABITEK (
     KULL6S     TEXT COLLATE NOCASE,
     KULL7S     TEXT COLLATE NOCASE,
     KULL8S     TEXT COLLATE NOCASE
-);
+) WITHOUT ROWID;
 
 -- Stock totals per product and warehouse, with the open order quantities.
 CREATE TABLE TBLSTOKPH (
@@ -69,13 +69,13 @@ CREATE TABLE TBLSTOKPH (
     SIP_MUS_MIK    REAL NOT NULL DEFAULT 0,   -- open customer orders
     SIP_SAT_MIK    REAL NOT NULL DEFAULT 0,   -- open supplier orders
     PRIMARY KEY (STOK_KODU, DEPO_KODU)
-);
+) WITHOUT ROWID;
 
 -- Free information text of a product.
 CREATE TABLE TBLSTOKBIL (
     STOK_KODU  TEXT COLLATE NOCASE PRIMARY KEY,
     BILGI      TEXT COLLATE NOCASE
-);
+) WITHOUT ROWID;
 
 -- Documents attached to cards; for stock cards KOD is the stock code and
 -- BILGI the file's bytes (product pictures).

@@ -96,11 +96,12 @@ public:
         return b;
     }
 
-    // Objects of one schema: name -> type.
+    // Objects of one schema: name -> "table", "view" or "virtual".
     std::map<std::string, std::string> objects(const char* schema)
     {
         std::map<std::string, std::string> out;
-        for (const std::string& r : rows(std::string("SELECT upper(name) || '|' || type FROM ") + schema +
+        for (const std::string& r : rows(std::string("SELECT upper(name) || '|' || CASE WHEN sql LIKE 'CREATE VIRTUAL%' "
+                                                     "THEN 'virtual' ELSE type END FROM ") + schema +
                                          ".sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite_%'")) {
             const auto bar = r.find('|');
             out[r.substr(0, bar)] = r.substr(bar + 1);
@@ -160,8 +161,17 @@ TEST(DemoSchema, EmptyDatabasesHaveEveryObjectNoRowsAndNoNameClash)
                              "TBLSFATUPRM", "TBLBELGESERI", "BRENKO_VW_STOKSABIT", "BRENKO_VW_STOKBAKIYE"})
         EXPECT_EQ(erp.count(name), 1u) << name;
 
-    for (const auto& [name, type] : company) EXPECT_EQ(db.count("SELECT count(*) FROM main." + name), 0) << name;
-    for (const auto& [name, type] : erp) EXPECT_EQ(db.count("SELECT count(*) FROM erp." + name), 0) << name;
+    // No rows anywhere, except in the bookkeeping tables of a virtual table.
+    auto empty = [&](const std::map<std::string, std::string>& objects, const std::string& schema) {
+        for (const auto& [name, type] : objects) {
+            bool shadow = false;
+            for (const auto& [other, otherType] : objects)
+                shadow = shadow || (otherType == "virtual" && type == "table" && name.rfind(other + "_", 0) == 0);
+            if (!shadow) EXPECT_EQ(db.count("SELECT count(*) FROM " + schema + "." + name), 0) << name;
+        }
+    };
+    empty(company, "main");
+    empty(erp, "erp");
 }
 
 // Statements the client sends (T-SQL functions written in their SQLite form),
