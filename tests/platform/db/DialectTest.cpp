@@ -187,6 +187,8 @@ TEST_F(Dialect, EngChangeMatchesTurkishTextStoredEitherWay)
                          .open();
     EXPECT_EQ(column(r), (QStringList{QStringLiteral("AM-7"), QStringLiteral("AM-8")}));
     EXPECT_EQ(embedded::engChange(QStringLiteral("çğıİöşüÇĞÖŞÜþÝýð")), QStringLiteral("CGIIOSUCGOSUSIIG"));
+    // The server's function takes a second argument; the stand-in accepts and ignores it.
+    EXPECT_EQ(q(QStringLiteral("SELECT dbo.af_EngChange('şişe', '')")).value(0, 0).toString(), QStringLiteral("SISE"));
 }
 
 TEST_F(Dialect, UnknownObjectsAreNamed)

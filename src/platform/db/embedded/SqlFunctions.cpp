@@ -295,6 +295,23 @@ void fnEngChange(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     resultText(ctx, engChange(argText(argv[0])));
 }
 
+void fnSearchCode(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    resultText(ctx, searchCode(argText(argv[0])));
+}
+
+void fnSearchWord(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    const QString word = searchWord(argText(argv[0]), int(sqlite3_value_int64(argv[1])));
+    if (word.isNull()) return sqlite3_result_null(ctx);
+    resultText(ctx, word);
+}
+
+// Letters and decimal digits make up codes and words; everything else separates.
+inline bool isWordChar(QChar c) { return c.isLetter() || c.isDigit(); }
+
 // Case folding for comparisons: Turkish upper case, dotted and dotless I as one.
 inline char16_t fold(char16_t c)
 {
@@ -452,6 +469,36 @@ QString engChange(const QString& text)
     return r;
 }
 
+QString searchCode(const QString& text)
+{
+    QString r;
+    for (QChar c : engChange(text))
+        if (isWordChar(c)) r += c;
+    return r;
+}
+
+QString searchWord(const QString& text, int n)
+{
+    const QString folded = engChange(text);
+    int count = 0;
+    qsizetype i = 0;
+    while (i < folded.size()) {
+        while (i < folded.size() && !isWordChar(folded[i])) ++i;
+        const qsizetype start = i;
+        while (i < folded.size() && isWordChar(folded[i])) ++i;
+        if (i == start) break;
+        if (++count != n) continue;
+        QString word;
+        for (qsizetype k = start; k < i; ++k) {
+            QChar c = folded[k].toLower();
+            if (c.decompositionTag() == QChar::Canonical) c = c.decomposition().at(0);
+            word += c;
+        }
+        return word;
+    }
+    return QString();
+}
+
 bool likeMatch(const QString& pattern, const QString& text, QChar escape)
 {
     return likeFrom(pattern, 0, text, 0, escape.unicode());
@@ -483,7 +530,8 @@ void registerFunctions(sqlite3* db, const QString& databaseName)
         {"CHARINDEX", 3, fnCharIndex, true},   {"PATINDEX", 2, fnPatIndex, true},    {"UPPER", 1, fnUpper, true},
         {"LOWER", 1, fnLower, true},           {"CONCAT", -1, fnConcat, true},       {"REPLICATE", 2, fnReplicate, true},
         {"tsql_bit", 1, fnBit, true},          {"FLOOR", 1, fnRound<false>, true},   {"CEILING", 1, fnRound<true>, true},
-        {"af_EngChange", 1, fnEngChange, true}, {"like", 2, fnLike, true},           {"like", 3, fnLike, true},
+        {"af_EngChange", 1, fnEngChange, true}, {"af_EngChange", 2, fnEngChange, true}, {"like", 2, fnLike, true},           {"like", 3, fnLike, true},
+        {"af_AramaKodu", 1, fnSearchCode, true}, {"af_AramaKelimesi", 2, fnSearchWord, true},
     };
     for (const Fn& f : fns)
         sqlite3_create_function_v2(db, f.name, f.args, f.deterministic ? flags : volatileFlags, nullptr, f.f, nullptr,
