@@ -1,5 +1,6 @@
 #include "diagnostics/ErrorHandler.h"
 
+#include "diagnostics/BayiApplication.h"
 #include "diagnostics/TMailSend.h"
 #include "diagnostics/TfrmHata.h"
 #include "shell/AppContext.h"
@@ -17,7 +18,13 @@ ErrorHandler::ErrorHandler(shell::AppContext& context, QString logPath)
 {
 }
 
-ErrorHandler::~ErrorHandler() = default;
+ErrorHandler::~ErrorHandler()
+{
+    // The application must not deliver to a handler that is gone.
+    if (auto* app = qobject_cast<BayiApplication*>(QCoreApplication::instance());
+        app && app->errorHandler() == this)
+        app->setErrorHandler(nullptr);
+}
 
 QDateTime ErrorHandler::now() const
 {

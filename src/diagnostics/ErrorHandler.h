@@ -37,6 +37,7 @@ struct ReportCustomer {
 class ErrorHandler {
 public:
     explicit ErrorHandler(shell::AppContext& context, QString logPath = defaultErrorLogPath());
+    // Uninstalls itself from the BayiApplication it was given to.
     ~ErrorHandler();
 
     // The window the error window is centred on, whose caption it shows and
