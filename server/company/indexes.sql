@@ -48,6 +48,7 @@ CREATE INDEX ix_odemeistek_cari      ON tb_odemeistek (CARI_KOD, DURUM);
 -- The name search's word index: filled once from the loaded products, then
 -- kept in step with every later change of a product.
 INSERT INTO tb_stokara (tb_stokara) VALUES ('rebuild');
+INSERT INTO tb_stokara (tb_stokara) VALUES ('optimize');
 CREATE TRIGGER tr_stokara_ekle AFTER INSERT ON tb_stoksabit BEGIN
     INSERT INTO tb_stokara (rowid, ARAMA_ADI) VALUES (new.rowid, new.ARAMA_ADI);
 END;

@@ -512,6 +512,9 @@ CREATE TABLE tb_stokoem (
 -- rowids) run INSERT INTO tb_stokara(tb_stokara) VALUES('rebuild').
 CREATE VIRTUAL TABLE tb_stokara USING fts5(
     ARAMA_ADI, content = 'tb_stoksabit', tokenize = 'unicode61', detail = 'none', columnsize = 0);
+-- The distinct words of that index (term, doc: products with the word); the
+-- search turns a typed word into the index words it begins.
+CREATE VIRTUAL TABLE tb_stokara_kelime USING fts5vocab(tb_stokara, 'row');
 
 -- Vehicle models a product fits.
 CREATE TABLE tb_stokarac (

@@ -30,6 +30,18 @@ QDateTime now();
 // Ý for İ, ...) to upper-case Latin letters, so searches match either spelling.
 QString engChange(const QString& text);
 
+// The form a stock or OEM code is searched by (af_AramaKodu): folded as
+// engChange does, then only letters and digits kept, so blanks, dots, dashes
+// and slashes typed or stored in a code make no difference.
+// "1k0-615 301" -> "1K0615301".
+QString searchCode(const QString& text);
+
+// The n-th word (from 1) of a typed text in the form the product-name word
+// index keeps its words (af_AramaKelimesi): folded as engChange does, then
+// lower case without diacritics. Words are the runs of letters and digits.
+// A null string when the text has fewer words.
+QString searchWord(const QString& text, int n);
+
 // T-SQL LIKE: % _ [abc] [a-z] [^a], case-insensitive by Turkish rules.
 bool likeMatch(const QString& pattern, const QString& text, QChar escape = QChar());
 // PATINDEX: 1-based start of the first match of the pattern, 0 when none.

@@ -1,0 +1,20 @@
+-- The product search of the catalogue view: ap_Liste with the products'
+-- first pictures in STOK_IMG.
+-- PARAM @METIN text
+-- PARAM @MARKA text
+-- PARAM @CARIKOD text
+-- PARAM @ANAGRUP text
+-- PARAM @ALTGRUP1 text
+-- PARAM @ALTGRUP2 text
+-- PARAM @ARACMARKA text
+-- PARAM @ARACMODEL text
+-- PARAM @MUADIL text
+-- PARAM @TAMAMLAYICI text
+-- PARAM @STOKDURUM text
+-- PARAM @KMP bool
+-- PARAM @YENI bool
+-- PARAM @ISPLASIYER bool
+EXEC ap_Liste @METIN = @METIN, @MARKA = @MARKA, @CARIKOD = @CARIKOD, @ANAGRUP = @ANAGRUP,
+     @ALTGRUP1 = @ALTGRUP1, @ALTGRUP2 = @ALTGRUP2, @ARACMARKA = @ARACMARKA, @ARACMODEL = @ARACMODEL,
+     @MUADIL = @MUADIL, @TAMAMLAYICI = @TAMAMLAYICI, @STOKDURUM = @STOKDURUM, @KMP = @KMP, @YENI = @YENI,
+     @ISPLASIYER = @ISPLASIYER, @RESIM = 1;

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace shell {
+
+struct AppContext;
+class TFormArkaplan;
+class TLayoutStore;
+class ModalWatcher;
+
+// Running time of the status bar: whole minutes, hours x 60 + minutes.
+int TimeToMinute(qint64 seconds);
+// "hh:nn:ss"; hours go past 24 rather than wrapping.
+QString runningTimeText(qint64 seconds);
+
+// The main window: a frame of toolbars, status bar and the page control
+// pgcWorkArea, one page per function. Each page's content is its own widget
+// class in its subsystem folder; the frame only switches pages, runs the
+// creation, first-show and closing sequences and holds the timers.
+class TfrmListeMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creation (FormCreate) runs here. The settings object is created unless
+    // the context already holds one.
+    explicit TfrmListeMain(AppContext& context, QWidget* parent = nullptr);
+    ~TfrmListeMain() override;
+
+    AppContext& context() { return m_ctx; }
+
+    // Whether the basket holds lines; the basket page sets this. Any exception
+    // it throws counts as an empty basket.
+    std::function<bool()> SepetDoluMu;
+    // Run after btnFinans brought the finance page forward: the finance page
+    // puts its own page control back on "Cari Hareket" (or "Banka Hesapları"
+    // when the account tab is hidden).
+    std::function<void()> FinansSayfasiniSifirla;
+
+    // --- Events ---
+    // True when the window may close; asks the questions and logs out.
+    bool FormCloseQuery();
+    // Stops the timers, closes the company connection, saves the layout and
+    // frees the settings object. Runs once.
+    void ProgramClose();
+    void ActivePrg();
+    void DeactivePrg();
+    void ModalBegin(QWidget* dialog);
+    void ModalEnd();
+    void tmrAktifTimer();
+
+    // A refused second copy asked for this window: restore it when minimised
+    // and bring it to the front.
+    void bringToFront();
+
+    // --- Work area ---
+    QTabWidget* workArea() const { return m_pages; }
+    QWidget* page(const QString& name) const;
+    // Brings a page forward and presses its toolbar button.
+    void showPage(QWidget* page);
+
+    // Shows or hides a tool button (settings and the user's type decide
+    // about Kampanya, Repxpert, Plasiyer, Satış Destek and İade).
+    void setButtonVisible(const QString& name, bool visible);
+    bool isButtonVisible(const QString& name) const;
+
+    // A timer of the timer table, by name.
+    QTimer* timer(const char* name) const;
+    TLayoutStore& layoutStore() { return *m_layout; }
+    TFormArkaplan& arkaplan() { return *m_arkaplan; }
+    // The status bar's panels 0 to 4 (customer code, name, terminal, ...).
+    QLabel* statusPanel(int index) const;
+    // The status bar's note on which databases are open.
+    void showDatabases(const QString& text, const QString& detail = QString());
+
+    // Active running time so far.
+    qint64 aktifSaniye() const { return m_aktifSaniye; }
+    int aktifDakika() const { return TimeToMinute(m_aktifSaniye); }
+
+    static const QString kSepetSorusu;
+    static const QString kCikisSorusu;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildActions();
+    void buildToolbars();
+    void buildPages();
+    void buildStatusBar();
+    void buildTimers();
+
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void GorunumUygula();
+    void KabukYenile();
+    bool basketHasLines() const;
+    void logout();
+    void syncPageButtons();
+
+    AppContext& m_ctx;
+    QTabWidget* m_pages = nullptr;
+    QToolBar* m_tbrMain = nullptr;
+    QToolBar* m_tbrAraclar = nullptr;
+    QToolBar* m_tbrCari = nullptr;
+    QLabel* m_musteriAdi = nullptr;
+    QLabel* m_temsilciAdi = nullptr;
+    QLabel* m_veritabani = nullptr;
+    QLabel* m_aktifSure = nullptr;
+    QLabel* m_panels[5] = {};
+    QPlainTextEdit* m_bilgi = nullptr;
+    std::vector<std::pair<QToolButton*, QWidget*>> m_pageButtons;
+    std::unique_ptr<TLayoutStore> m_layout;
+    std::unique_ptr<TFormArkaplan> m_arkaplan;
+    ModalWatcher* m_modalWatcher = nullptr;
+    qint64 m_aktifSaniye = 0;
+    bool m_shown = false;
+    bool m_closed = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,97 @@
+#include "shell/TfrmPreloader.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QScreen>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace shell {
+
+TfrmPreloader::TfrmPreloader(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("frmPreloader"));
+    setWindowTitle(QStringLiteral("Lütfen Bekleyin..."));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("QWidget#frmPreloader { background: #ffffff; border: 2px solid #8a8a8a; }"));
+
+    auto* caption = new QLabel(QStringLiteral("Lütfen Bekleyin..."), this);
+    caption->setObjectName(QStringLiteral("lblBekleyin"));
+    caption->setAlignment(Qt::AlignCenter);
+    QFont font = caption->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    caption->setFont(font);
+
+    auto* bar = new QProgressBar(this);
+    bar->setObjectName(QStringLiteral("prgBekleyin"));
+    bar->setRange(0, 0);  // no end known: the bar keeps moving
+    bar->setTextVisible(false);
+
+    m_detail = new QLabel(this);
+    m_detail->setObjectName(QStringLiteral("lblDetay"));
+    m_detail->setAlignment(Qt::AlignCenter);
+    m_detail->setVisible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
+    layout->addWidget(caption);
+    layout->addWidget(bar);
+    layout->addWidget(m_detail);
+    setFixedSize(340, 120);
+}
+
+void TfrmPreloader::setDetail(const QString& text)
+{
+    m_detail->setText(text);
+    m_detail->setVisible(!text.isEmpty());
+}
+
+QString TfrmPreloader::detail() const
+{
+    return m_detail->text();
+}
+
+void TfrmPreloader::runWhile(const std::function<void(const Progress&)>& work)
+{
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    raise();
+
+    // The window outlives the work; texts still queued when it ends are dropped below.
+    const Progress progress = [this](const QString& text) {
+        QMetaObject::invokeMethod(this, [this, text] { setDetail(text); }, Qt::QueuedConnection);
+    };
+
+    std::exception_ptr failure;
+    QEventLoop loop;
+    QThread* worker = QThread::create([&] {
+        try {
+            work(progress);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    // Input to other windows waits; the wait window keeps painting.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
+
+    // Progress texts still queued are of no interest any more.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    hide();
+    setDetail(QString());
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+}  // namespace shell

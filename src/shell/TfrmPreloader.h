@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace shell {
+
+// The wait window "Lütfen Bekleyin...": a small frameless window in the middle
+// of the screen, shown while long work runs.
+class TfrmPreloader : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmPreloader(QWidget* parent = nullptr);
+
+    // A line under the caption saying what is being done; empty hides it.
+    void setDetail(const QString& text);
+    QString detail() const;
+
+    using Progress = std::function<void(const QString&)>;
+    // Shows the window, runs `work` on a worker thread while the window stays
+    // responsive, hides it again and hands on any exception the work threw.
+    // `work` gets a progress callback that may be called from its thread; the
+    // texts appear as the detail line.
+    void runWhile(const std::function<void(const Progress&)>& work);
+
+private:
+    QLabel* m_detail = nullptr;
+};
+
+}  // namespace shell
