@@ -3,7 +3,6 @@
 #include "shell/AyarlarIni.h"
 #include "shell/TurkishCodePage.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 namespace diagnostics {
