@@ -18,10 +18,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -116,6 +118,40 @@ QAction* placeOf(QToolBar* bar, QWidget* widget)
     }
     return nullptr;
 }
+
+// Content the frame shows on a page until the page's own widget class moves
+// in: when another widget is put on the page, the content and the page's
+// layout go, so the page class lays the page out as it likes and finds no
+// second control of the same name.
+class MakesWayForThePage : public QObject {
+public:
+    MakesWayForThePage(QWidget* page, QWidget* content)
+        : QObject(page)
+        , m_page(page)
+        , m_content(content)
+    {
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ChildAdded)
+            return false;
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (!child->isWidgetType() || child == m_content)
+            return false;
+        m_page->removeEventFilter(this);
+        delete m_page->layout();
+        delete m_content.data();
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget* m_page;
+    QPointer<QWidget> m_content;
+};
 
 QToolBar* makeToolBar(QWidget* parent, const char* name, const QString& title, int iconSize, Qt::ToolButtonStyle style)
 {
@@ -295,21 +331,25 @@ void TfrmListeMain::buildPages()
     QWidget* arama = page(QStringLiteral("tabArama"));
     auto* aramaLayout = new QHBoxLayout(arama);
     aramaLayout->setContentsMargins(6, 6, 6, 6);
-    aramaLayout->addStretch(1);
-    auto* bilgiPanel = new QVBoxLayout;
-    auto* bilgiBaslik = new QLabel(QStringLiteral("Ürün Bilgisi"), arama);
+    auto* bilgiYeri = new QWidget(arama);
+    bilgiYeri->setObjectName(QStringLiteral("pnlBilgiYeri"));
+    auto* bilgiPanel = new QVBoxLayout(bilgiYeri);
+    bilgiPanel->setContentsMargins(0, 0, 0, 0);
+    auto* bilgiBaslik = new QLabel(QStringLiteral("Ürün Bilgisi"), bilgiYeri);
     bilgiBaslik->setObjectName(QStringLiteral("lblBilgi"));
     QFont bold = bilgiBaslik->font();
     bold.setBold(true);
     bilgiBaslik->setFont(bold);
-    m_bilgi = new QPlainTextEdit(arama);
-    m_bilgi->setObjectName(QStringLiteral("mmBilgi"));
-    m_bilgi->setReadOnly(true);
-    m_bilgi->setFixedWidth(280);
+    auto* bilgi = new QPlainTextEdit(bilgiYeri);
+    bilgi->setObjectName(QStringLiteral("mmBilgi"));
+    bilgi->setReadOnly(true);
+    bilgi->setFixedWidth(280);
     bilgiPanel->addWidget(bilgiBaslik);
-    bilgiPanel->addWidget(m_bilgi, 1);
-    aramaLayout->addLayout(bilgiPanel);
-    CopyGuard::install(m_bilgi);
+    bilgiPanel->addWidget(bilgi, 1);
+    aramaLayout->addStretch(1);
+    aramaLayout->addWidget(bilgiYeri);
+    CopyGuard::install(bilgi);
+    new MakesWayForThePage(arama, bilgiYeri);
 
     m_pages->setCurrentIndex(0);
     syncPageButtons();

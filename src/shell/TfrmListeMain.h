@@ -8,7 +8,6 @@
 
 class QButtonGroup;
 class QLabel;
-class QPlainTextEdit;
 class QTabWidget;
 class QTimer;
 class QToolBar;
@@ -121,7 +120,6 @@ private:
     QLabel* m_veritabani = nullptr;
     QLabel* m_aktifSure = nullptr;
     QLabel* m_panels[5] = {};
-    QPlainTextEdit* m_bilgi = nullptr;
     std::vector<std::pair<QToolButton*, QWidget*>> m_pageButtons;
     std::unique_ptr<TLayoutStore> m_layout;
     std::unique_ptr<TFormArkaplan> m_arkaplan;

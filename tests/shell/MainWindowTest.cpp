@@ -422,7 +422,7 @@ TEST_F(MainWindowTest, ProductInformationCannotBeCopied)
     ASSERT_NE(memo, nullptr);
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->contextMenuPolicy(), Qt::NoContextMenu);
-    EXPECT_EQ(memo->parentWidget(), window().page(QStringLiteral("tabArama")));
+    EXPECT_TRUE(window().page(QStringLiteral("tabArama"))->isAncestorOf(memo));
     memo->setPlainText(QStringLiteral("Ön fren balatası, 4 adet"));
     memo->selectAll();
 
@@ -448,6 +448,23 @@ TEST_F(MainWindowTest, ProductInformationCannotBeCopied)
     QApplication::clipboard()->setText(QStringLiteral("başka bir yerden"));
     QTest::keyClick(memo, Qt::Key_Right);
     EXPECT_EQ(QApplication::clipboard()->text(), QString());
+}
+
+TEST_F(MainWindowTest, TheSearchPageClassReplacesTheFramesProductInformation)
+{
+    QWidget* arama = window().page(QStringLiteral("tabArama"));
+    ASSERT_EQ(window().findChildren<QPlainTextEdit*>(QStringLiteral("mmBilgi")).size(), 1);
+
+    // As the search page moves in: a widget on the page, then its own layout.
+    auto* searchPage = new QWidget(arama);
+    EXPECT_EQ(arama->layout(), nullptr);
+    auto* layout = new QVBoxLayout(arama);
+    layout->addWidget(searchPage);
+    auto* own = new QPlainTextEdit(searchPage);
+    own->setObjectName(QStringLiteral("mmBilgi"));
+
+    EXPECT_EQ(window().findChildren<QPlainTextEdit*>(QStringLiteral("mmBilgi")), QList<QPlainTextEdit*>{own});
+    EXPECT_EQ(arama->layout(), layout);
 }
 
 QWheelEvent wheel(QWidget* target, int delta)
