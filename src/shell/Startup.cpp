@@ -2,6 +2,8 @@
 
 #include "platform/db/Connection.h"
 #include "server/demo/DemoData.h"
+#include "diagnostics/BayiApplication.h"
+#include "diagnostics/ErrorHandler.h"
 #include "shell/AppContext.h"
 #include "shell/DatabaseChoice.h"
 #include "shell/DemoDatabases.h"
@@ -70,7 +72,8 @@ void openCompanyDatabase(AppContext& context, TfrmListeMain& window, TfrmPreload
 
 int runProgram(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Exceptions that escape any event handler reach the error handler.
+    diagnostics::BayiApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bayi"));
     QApplication::setOrganizationName(QStringLiteral("Bayi"));
     QtDialogs dialogs;
@@ -92,6 +95,13 @@ int runProgram(int argc, char** argv)
     TfrmPreloader preloader;
     context.preloader = &preloader;
     guard.setActivationHandler([&main] { main.bringToFront(); });
+
+    diagnostics::ErrorHandler errors(context);
+    errors.setMainWindow(&main);
+    errors.setCloseWaitWindow([&preloader] {
+        if (preloader.isVisible()) preloader.hide();
+    });
+    app.setErrorHandler(&errors);
 
     openCompanyDatabase(context, main, preloader, defaultDataFolder());
     main.show();
