@@ -426,7 +426,10 @@ void makeProduct(quint64 seed, int index, Product& p)
     if (!sg.positions.empty()) p.position = sg.positions[fr.below(int(sg.positions.size()))];
     const double familyBase = fr.between(sg.priceLo, sg.priceHi);
     const bool equivalents = fr.chance(0.45);
-    const std::string variant = sg.variants.empty() ? std::string() : sg.variants[fr.below(int(sg.variants.size()))];
+    // Universal parts: each member of the family is another size or grade.
+    const int firstVariant = sg.variants.empty() ? 0 : fr.below(int(sg.variants.size()));
+    const std::string variant =
+        sg.variants.empty() ? std::string() : sg.variants[(firstVariant + index % 4) % int(sg.variants.size())];
     std::string familyOem, twinOem, supersededOem;
     const int twin = lk.twinOf[make];
     if (!universal) {
@@ -445,6 +448,7 @@ void makeProduct(quint64 seed, int index, Product& p)
     if (universal) {
         p.classCode = "UNV";
         p.name = std::string(sg.name) + " " + variant;
+        if (index % 4 >= int(sg.variants.size())) p.name += " EKO SERİ";
         p.oem = p.supplierPart;
         p.vehicleText = "ÜNİVERSAL";
     } else {
@@ -460,6 +464,9 @@ void makeProduct(quint64 seed, int index, Product& p)
         if (!twinOem.empty()) p.oems.emplace_back(twinOem, makes[twin].name);
         if (!supersededOem.empty()) p.oems.emplace_back(supersededOem, vm.name);
         p.vehicleText = twin >= 0 ? std::string(vm.name) + ", " + makes[twin].name : std::string(vm.name);
+        // A group with fewer suppliers than family members: the supplier's
+        // second line of the same part.
+        if (index % 4 >= int(lk.brandsOfGroup[p.mainGroup].size())) p.name += " EKO SERİ";
     }
 
     p.unit = sg.unit;
