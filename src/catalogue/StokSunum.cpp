@@ -178,6 +178,7 @@ grid::GridColumn StokSunum::resimSutunu(bool katalog) const
 {
     grid::GridColumn c;
     c.name = QStringLiteral("colResim");
+    c.headerIcon = resimIkonu();
     c.columnStyle.background = QColor(Qt::white);
     if (katalog) {
         c.field = QStringLiteral("STOK_IMG");

@@ -13,7 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "catalogue/DovizPanel.h"
+#include "catalogue/StokLegend.h"
+#include "platform/grid/GridFooter.h"
 #include <QImage>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -227,6 +233,92 @@ TEST(SunumAyarlari, SettingsComeFromThePropertiesObject)
     EXPECT_EQ(a.renkler.active, QColor(0, 0x40, 0x80));
     EXPECT_EQ(a.satir.renkler[0], QColor(Qt::yellow));
     EXPECT_EQ(a.renkler.first, grid::colourFromBgr(p.FP_GridFirstColor));
+}
+
+}  // namespace
+
+namespace {
+
+// The result grid as a user sees it: legend strip, icons, colours, wrapped
+// names and the footer. The picture is written to $BAYI_GRID_PNG when set.
+TEST_F(Sunum, RenderedGridShowsBalanceColoursAndTheFooterUnderTheRows)
+{
+    db::RowSet rows(kAlanlar);
+    rows.addRow(satir("FR-1001", "1VAR", "1VAR", "0", 12, 4, 0, 0, "1"));
+    rows.addRow(satir("FR-1002", "2KRT", "5YOK", "1", 1, 0, 1, 0, "13"));
+    rows.addRow(satir("YF-2001", "3YOL", "3TOP", "1", 0, 0, 0, 0, "24"));
+    rows.addRow(satir("YF-2002", "4SU", "4SU", "0", 0, 0, 2, 3, "1234"));
+    rows.addRow(satir("AM-3001", "5YOK", "1VAR", "0", 0, 7, 0, 1, ""));
+    rows.addRow(satir("AM-3002", "3ARA", "3MAL", "0", 0, 0, 0, 2, "3"));
+    rows.addRow(satir("RT-4001", "3MAL", "2KRT", "0", 0, 1, 0, 0, "4"));
+    rows.addRow(satir("RT-4002", "3TOP", "5YOK", "1", 0, 0, 0, 0, "234"));
+    db::RowSet named(kAlanlar);
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        QVector<QVariant> v = rows.row(r);
+        if (r == 2)
+            v[2] = QStringLiteral("Ön sol alt salıncak komple, burçlu ve rotilli (orijinal kalite)");
+        v[5] = r % 3;
+        v[6] = r % 2;
+        named.addRow(v);
+    }
+    model.setRowSet(named);
+
+    auto a = sunum->ayarlar();
+    a.satir.renkler = {QColor(0xFF, 0xFF, 0xC0), QColor(0xC0, 0xE0, 0xFF), QColor(0xC0, 0xE0, 0xC0)};
+    a.satir.kampanyaRengi = grid::colourFromBgr(16776960);
+    sunum->setAyarlar(a);
+    std::vector<grid::GridColumn> cols{sunum->resimSutunu(false), plain("stok_kodu", "STOK KODU"),
+                                       plain("stok_adi", "ÜRÜN ADI"), sunum->notSutunu(), sunum->alimSepetSutunu(),
+                                       sunum->muadilSutunu(), sunum->tamamlayiciSutunu(),
+                                       sunum->stokDurumSutunu(0, "stok_durum"), sunum->stokDurumSutunu(1, "stok_durum1"),
+                                       sunum->fabrikaSutunu(), sunum->bakiyeSutunu(0, "stok_bakiye"),
+                                       sunum->bakiyeSutunu(1, "stok_bakiye1"), sunum->kampanyaSutunu(),
+                                       sunum->listeFiyatSutunu(), sunum->kdvNetMaliyetSutunu(), sunum->sizinFiyatSutunu()};
+    cols[1].footer = grid::FooterKind::Count;
+    cols[1].width = 90;
+    cols[2].width = 220;
+    cols[10].footer = grid::FooterKind::Sum;
+    cols[13].width = 80;
+    cols[14].width = 95;
+    cols[15].width = 95;
+    grid.setColumns(cols);
+    grid.setRowStyle(sunum->satirStili());
+    grid.horizontalHeader()->setFixedHeight(35);
+
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* legend = new StokLegend(&page);
+    legend->setMuadilVarYok(true);
+    legend->setDovizGorunur(true);
+    legend->dovizPanel().goster(38.1234, 34.5678);
+    layout->addWidget(legend);
+    grid.setParent(&page);
+    layout->addWidget(&grid);
+    page.resize(1180, 420);
+    page.show();
+    grid.selectRow(1);
+    QApplication::processEvents();
+
+    const QImage picture = page.grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("BAYI_GRID_PNG"))
+        picture.save(qEnvironmentVariable("BAYI_GRID_PNG"));
+
+    auto at = [&](int row, const char* key) {
+        const QRect r = grid.visualRect(cell(row, key));
+        const QPoint p = grid.viewport()->mapTo(&page, QPoint(r.left() + 6, r.center().y()));
+        return picture.pixelColor(p);
+    };
+    EXPECT_EQ(at(0, "colBakiye0"), QColor(121, 255, 121));
+    EXPECT_EQ(at(2, "colBakiye0"), QColor(9, 154, 233));
+    EXPECT_EQ(at(2, "colBakiye1"), QColor(255, 91, 91));
+    EXPECT_EQ(at(1, "colBakiye0"), QColor(121, 255, 121));  // selected row keeps the balance colour
+    EXPECT_GT(grid.rowHeight(2), grid.rowHeight(0));       // wrapped name
+    EXPECT_EQ(grid.footer().text(1), QStringLiteral("8"));
+    EXPECT_EQ(grid.footer().text(10), QStringLiteral("13"));
+    const QRect footer = grid.footer().geometry();
+    EXPECT_GE(footer.top(), grid.viewport()->geometry().bottom());
+    EXPECT_TRUE(grid.footer().isVisible());
+    grid.setParent(nullptr);  // the fixture owns the grid
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QToolTip>
 
 namespace grid {
@@ -19,10 +21,46 @@ QString tooltipText(QString text)
     return text;
 }
 
+// Column captions wrap onto a second line in narrow columns, as the grids'
+// tall headers expect ("KDV DAHİL NET MALİYET" over 85 pixels).
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        if (!rect.isValid())
+            return;
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = rect;
+        opt.section = logicalIndex;
+        opt.textAlignment = Qt::AlignCenter;
+        opt.icon = qvariant_cast<QIcon>(model()->headerData(logicalIndex, Qt::Horizontal, Qt::DecorationRole));
+        opt.iconAlignment = Qt::AlignCenter;
+        opt.position = QStyleOptionHeader::Middle;
+        painter->save();
+        style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
+        if (!opt.icon.isNull()) {
+            const QRect target = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, QSize(16, 16), rect);
+            opt.icon.paint(painter, target);
+        }
+        const QString text = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QVariant colour = model()->headerData(logicalIndex, Qt::Horizontal, Qt::ForegroundRole);
+        painter->setPen(colour.canConvert<QColor>() ? qvariant_cast<QColor>(colour)
+                                                    : palette().color(QPalette::ButtonText));
+        painter->setFont(font());
+        painter->drawText(rect.adjusted(3, 1, -3, -1), int(Qt::AlignCenter | Qt::TextWordWrap), text);
+        painter->restore();
+    }
+};
+
 }  // namespace
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this))
 {
+    setHorizontalHeader(new GridHeader(this));
     QTableView::setModel(m_model);
     setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -172,7 +210,6 @@ void DataGrid::setFooterVisible(bool visible)
 {
     m_footerWanted = visible;
     m_footer->setVisible(visible);
-    setViewportMargins(0, 0, 0, visible ? m_footer->sizeHint().height() : 0);
     updateGeometries();
 }
 
@@ -183,12 +220,31 @@ bool DataGrid::isFooterVisible() const
 
 void DataGrid::updateGeometries()
 {
+    // The table sets the viewport margins for its headers and clears the
+    // bottom one each time; the footer takes its strip back afterwards. The
+    // viewport resizes this causes come back here and are ignored.
+    if (m_layingOut)
+        return;
+    m_layingOut = true;
     QTableView::updateGeometries();
     if (m_footer && m_footerWanted) {
+        const int height = m_footer->sizeHint().height();
+        const QMargins m = viewportMargins();
+        if (m.bottom() != height)
+            setViewportMargins(m.left(), m.top(), m.right(), height);
+        // The table sized the vertical scroll range for the taller viewport.
+        QScrollBar* bar = verticalScrollBar();
+        const int visible = viewport()->height();
+        bar->setPageStep(visible);
+        bar->setRange(0, std::max(0, verticalHeader()->length() - visible));
         const QRect vp = viewport()->geometry();
-        m_footer->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), m_footer->sizeHint().height());
+        m_footer->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), height);
         m_footer->update();
+    } else if (viewportMargins().bottom() != 0) {
+        const QMargins m = viewportMargins();
+        setViewportMargins(m.left(), m.top(), m.right(), 0);
     }
+    m_layingOut = false;
 }
 
 void DataGrid::scrollContentsBy(int dx, int dy)
@@ -261,7 +317,8 @@ int DataGrid::measureRow(int row) const
         option.rect = QRect(0, 0, columnWidth(c), m_defaultRowHeight);
         option.index = index;
         const QSize size = itemDelegateForIndex(index)->sizeHint(option, index);
-        height = std::max(height, size.height());
+        // The grid line and a little air, or the last wrapped line is cut.
+        height = std::max(height, size.height() + 4);
     }
     return std::min(height, std::max(m_maxRowHeight, m_defaultRowHeight));
 }

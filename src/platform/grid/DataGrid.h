@@ -18,7 +18,8 @@ class GridFooter;
 //  - a row style callback and the grid's alternating and selection colours;
 //  - rows that grow to fit wrapped text or a picture, measured only when they
 //    come into view: loading a large result costs no per-row work.
-// Read-only; columns cannot be moved. A hint's text may use "\r", "\r\n" or
+// Read-only; columns cannot be moved; scrolling is per pixel (the footer's
+// share of the scroll range assumes it). A hint's text may use "\r", "\r\n" or
 // "\n" for its line breaks.
 //
 //   grid::DataGrid grid;
@@ -109,6 +110,7 @@ private:
     std::vector<int> m_grownRows;
     int m_measuredCount = 0;
     bool m_fitting = false;
+    bool m_layingOut = false;
 };
 
 }  // namespace grid

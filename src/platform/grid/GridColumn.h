@@ -103,6 +103,8 @@ struct GridColumn {
     bool focusable = true;
     // Tool tip of the column header.
     QString headerHint;
+    // A picture in the header (the caption may then be empty).
+    QIcon headerIcon;
     FooterKind footer = FooterKind::None;
     // Format of the footer value; empty: ",0" for a count, the column's
     // display format (or ",0.00") for a sum.

@@ -440,6 +440,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return col.field;
     case Qt::ToolTipRole:
         return col.headerHint.isEmpty() ? QVariant() : QVariant(col.headerHint);
+    case Qt::DecorationRole:
+        return col.headerIcon.isNull() ? QVariant() : QVariant(col.headerIcon);
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::ForegroundRole:
