@@ -1,5 +1,7 @@
 #include "shell/AppContext.h"
 
+#include "data/DataListeModul.h"
+#include "data/ProgramUser.h"
 #include "shell/Properties.h"
 
 namespace shell {

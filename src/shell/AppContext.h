@@ -2,8 +2,15 @@
 
 #include "platform/db/Connection.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
+
+namespace data {
+struct TProgramUser;
+class TDataListeModul;
+}  // namespace data
 
 namespace shell {
 
@@ -22,14 +29,24 @@ struct AppContext {
     std::unique_ptr<TProperties> properties;
     // The company database (dbSirket); open from login to ProgramClose.
     std::shared_ptr<db::Connection> company;
+    // The logged-in user and the customer worked for; created with the main window.
+    std::unique_ptr<data::TProgramUser> user;
+    // The data module (connections, login test, presence line, keep-alive timer).
+    std::unique_ptr<data::TDataListeModul> dataModule;
     // The connection id the login procedure answered (BAGLANTIID); the
     // logout passes it to ap_Logout.
     int fBaglantiID = 0;
+    // The program identity text of this run ("120.t2.v1.0.0.1"), the company
+    // connection's application name; kept here for the embedded databases too.
+    QString programIdentity;
 
     // Ends the run: the main window sets it to close itself. Called by the
     // paths that abandon the run after clearing GirisYapildi (lost
     // connection, program switched off). Unset: the event loop is left.
     std::function<void()> closeMainWindow;
+    // Called by MusteriYukle after it loaded a customer: the main window
+    // shows it (data::musteriEkrani) and refreshes the current work.
+    std::function<void()> customerChanged;
 
     // Set by the login screen on success; cleared by every path that abandons the run.
     bool GirisYapildi = false;

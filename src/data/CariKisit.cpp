@@ -1,0 +1,171 @@
+#include "data/CariKisit.h"
+
+#include "platform/db/Query.h"
+
+namespace data {
+
+namespace {
+
+// The customer columns a restriction may name, spelt as VW_CARIBAKIYE has them.
+const QStringList& kisitColumns()
+{
+    static const QStringList columns = {QStringLiteral("PLASIYER_KODU"), QStringLiteral("cari_kod"),
+                                        QStringLiteral("GRUBU"),         QStringLiteral("Kosul_Kodu"),
+                                        QStringLiteral("il"),            QStringLiteral("ilce"),
+                                        QStringLiteral("AYNICARI")};
+    return columns;
+}
+
+// A small reader over the restriction text.
+class Reader {
+public:
+    explicit Reader(const QString& text) : m_s(text) {}
+
+    void skipSpace()
+    {
+        while (m_i < m_s.size() && m_s[m_i].isSpace()) ++m_i;
+    }
+    bool atEnd()
+    {
+        skipSpace();
+        return m_i >= m_s.size();
+    }
+    bool punct(QChar c)
+    {
+        skipSpace();
+        if (m_i < m_s.size() && m_s[m_i] == c) {
+            ++m_i;
+            return true;
+        }
+        return false;
+    }
+    // A bare word of letters, digits and '_', or one in brackets.
+    std::optional<QString> word()
+    {
+        skipSpace();
+        if (punct(QLatin1Char('['))) {
+            const int end = int(m_s.indexOf(QLatin1Char(']'), m_i));
+            if (end < 0) return std::nullopt;
+            const QString w = m_s.mid(m_i, end - m_i);
+            m_i = end + 1;
+            return w;
+        }
+        const int start = m_i;
+        while (m_i < m_s.size() && (m_s[m_i].isLetterOrNumber() || m_s[m_i] == QLatin1Char('_'))) ++m_i;
+        if (m_i == start) return std::nullopt;
+        return m_s.mid(start, m_i - start);
+    }
+    bool keyword(const char* k)
+    {
+        const int save = m_i;
+        const auto w = word();
+        if (w && w->compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return true;
+        m_i = save;
+        return false;
+    }
+    // 'text' or N'text', with '' for a quote inside.
+    std::optional<QString> literal()
+    {
+        skipSpace();
+        if (m_i < m_s.size() && (m_s[m_i] == QLatin1Char('N') || m_s[m_i] == QLatin1Char('n')) &&
+            m_i + 1 < m_s.size() && m_s[m_i + 1] == QLatin1Char('\''))
+            ++m_i;
+        if (m_i >= m_s.size() || m_s[m_i] != QLatin1Char('\'')) return std::nullopt;
+        ++m_i;
+        QString out;
+        while (m_i < m_s.size()) {
+            if (m_s[m_i] == QLatin1Char('\'')) {
+                if (m_i + 1 < m_s.size() && m_s[m_i + 1] == QLatin1Char('\'')) {
+                    out += QLatin1Char('\'');
+                    m_i += 2;
+                    continue;
+                }
+                ++m_i;
+                return out;
+            }
+            out += m_s[m_i++];
+        }
+        return std::nullopt;
+    }
+
+private:
+    QString m_s;
+    int m_i = 0;
+};
+
+std::optional<QString> whitelisted(const QString& name)
+{
+    for (const QString& c : kisitColumns())
+        if (c.compare(name, Qt::CaseInsensitive) == 0) return c;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QVector<KisitKosulu>> parseKisit(const QString& fragment)
+{
+    QVector<KisitKosulu> out;
+    Reader r(fragment);
+    while (!r.atEnd()) {
+        if (!r.keyword("AND")) return std::nullopt;
+        auto name = r.word();
+        // An alias in front (c.PLASIYER_KODU) is allowed.
+        if (name && r.punct(QLatin1Char('.'))) name = r.word();
+        if (!name) return std::nullopt;
+        const auto column = whitelisted(*name);
+        if (!column) return std::nullopt;
+        KisitKosulu k{*column, {}};
+        if (r.punct(QLatin1Char('='))) {
+            const auto v = r.literal();
+            if (!v) return std::nullopt;
+            k.values << *v;
+        } else if (r.keyword("IN")) {
+            if (!r.punct(QLatin1Char('('))) return std::nullopt;
+            do {
+                const auto v = r.literal();
+                if (!v) return std::nullopt;
+                k.values << *v;
+            } while (r.punct(QLatin1Char(',')));
+            if (!r.punct(QLatin1Char(')'))) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+        out << k;
+    }
+    return out;
+}
+
+std::optional<QStringList> izinliCariler(db::Connection& connection, const QStringList& plasiyerCariKisit)
+{
+    QVector<KisitKosulu> all;
+    for (const QString& fragment : plasiyerCariKisit) {
+        const auto parsed = parseKisit(fragment);
+        if (!parsed) return QStringList();  // not understood: no customer rather than every customer
+        all += *parsed;
+    }
+    if (all.isEmpty()) return std::nullopt;
+
+    // Column names come from the whitelist, values are bound.
+    QString sql = QStringLiteral("SELECT cari_kod FROM VW_CARIBAKIYE WHERE 1=1");
+    QVector<QPair<QString, QString>> binds;
+    for (int i = 0; i < all.size(); ++i) {
+        QStringList names;
+        for (int j = 0; j < all[i].values.size(); ++j) {
+            const QString name = QStringLiteral("K%1_%2").arg(i).arg(j);
+            names << QLatin1Char(':') + name;
+            binds.push_back({name, all[i].values[j]});
+        }
+        sql += QStringLiteral(" AND ") + all[i].column + QStringLiteral(" IN (") + names.join(QLatin1Char(',')) +
+               QLatin1Char(')');
+    }
+    sql += QStringLiteral(" ORDER BY cari_kod");
+    db::Query q(connection, sql);
+    for (const auto& [name, value] : binds) q.bindText(name, value);
+    const db::RowSet r = q.open();
+    QStringList codes;
+    codes.reserve(r.rowCount());
+    for (int i = 0; i < r.rowCount(); ++i) codes << r.text(i, QStringLiteral("cari_kod"));
+    return codes;
+}
+
+}  // namespace data
