@@ -67,9 +67,9 @@ CariRehber programCariRehberi();
 
 // What the customer choice asks of the main window; every hook may be empty.
 struct CariSecimEkrani {
-    std::function<void()> aramayiTemizle;        // clear the search screen (Part 3.1)
-    std::function<void()> cariHareketiBosalt;    // empty the account grid, totals 0 (Part 6.1)
-    std::function<void()> vadeUyarilari;         // overdue and cheque/bill warnings (Part 6.4)
+    std::function<void()> aramayiTemizle;        // clear the search screen
+    std::function<void()> cariHareketiBosalt;    // empty the account-movement grid, totals 0
+    std::function<void()> vadeUyarilari;         // overdue and cheque/bill warnings
     std::function<void()> ozelYaslandirma;       // aging tab and report (OzelYaslandirma on)
 };
 

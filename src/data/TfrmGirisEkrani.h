@@ -37,7 +37,7 @@ struct GirisEkraniServisleri {
     std::shared_ptr<PictureDownloader> pictures;
     // Where the downloaded picture is kept: "Media" beside the executable.
     QString mediaFolder;
-    // The update client (Part 9.2): is a newer version published? Then the
+    // The update client: is a newer version published? Then the
     // wizard runs and the login screen closes. Unset: no update is offered.
     std::function<bool()> yeniSurumVar;
     std::function<void()> guncellemeSihirbazi;
