@@ -110,6 +110,12 @@ void DataGrid::setSourceModel(QAbstractItemModel* source)
     applyColumns();
 }
 
+void DataGrid::setModel(QAbstractItemModel* model)
+{
+    if (model != m_model)
+        setSourceModel(model);
+}
+
 void DataGrid::setColumns(std::vector<GridColumn> columns)
 {
     const int before = m_model->columnCount();

@@ -34,6 +34,9 @@ public:
     ~DataGrid() override;
 
     void setSourceModel(QAbstractItemModel* source);
+    // The grid always shows its own GridModel; a model given here becomes
+    // its source.
+    void setModel(QAbstractItemModel* model) override;
     QAbstractItemModel* sourceModel() const { return m_model->sourceModel(); }
     GridModel& gridModel() { return *m_model; }
     const GridModel& gridModel() const { return *m_model; }

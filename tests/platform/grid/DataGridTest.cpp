@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
@@ -286,6 +287,36 @@ TEST_F(Grid, IconCheckAndButtonCells)
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked.at(0).at(0).toInt(), 1);
     EXPECT_EQ(clicked.at(0).at(1).toString(), QStringLiteral("colSil"));
+}
+
+// Catalogue view: the picture is decoded from the field's bytes, drawn into
+// the column and the row grows to show it.
+TEST(GridPictures, PictureCellsDrawTheStoredImageAndGrowTheirRow)
+{
+    QImage red(120, 90, QImage::Format_RGB32);
+    red.fill(QColor(200, 0, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    db::RowSet rows({QStringLiteral("STOK_KODU"), QStringLiteral("STOK_IMG")});
+    rows.addRow({QStringLiteral("A-1"), png});
+    rows.addRow({QStringLiteral("B-2"), QVariant()});
+    db::RowSetModel model;
+    model.setRowSet(rows);
+
+    DataGrid grid;
+    GridColumn picture = column(QStringLiteral("STOK_IMG"), QString(), 200);
+    picture.kind = CellKind::Picture;
+    grid.setColumns({picture, column(QStringLiteral("STOK_KODU"), QStringLiteral("KOD"))});
+    grid.setModel(&model);  // becomes the grid's source
+    grid.resize(400, 400);
+    grid.show();
+    const QImage image = grid.viewport()->grab().toImage();
+    EXPECT_GE(grid.rowHeight(0), 90);
+    EXPECT_EQ(grid.rowHeight(1), grid.defaultRowHeight());
+    EXPECT_EQ(image.pixelColor(grid.visualRect(grid.gridModel().index(0, 0)).center()), QColor(200, 0, 0));
+    EXPECT_EQ(grid.gridModel().index(0, 0).data().toString(), QString());
 }
 
 TEST_F(Grid, SortingKeepsSourceRowsAndTicksAndSkipsUnsortableColumns)
