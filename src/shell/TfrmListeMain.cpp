@@ -1,5 +1,11 @@
 #include "shell/TfrmListeMain.h"
 
+#include "catalogue/AramaSayfasi.h"
+#include "data/CariIslemleri.h"
+#include "data/DataListeModul.h"
+#include "data/ProgramUser.h"
+#include "data/TfrmGirisEkrani.h"
+#include "data/TfrmUserPasswordChange.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "shell/AppContext.h"
@@ -244,7 +250,9 @@ void TfrmListeMain::buildToolbars()
         m_ctx.dialogs.exec(about);
     });
     makeToolButton(araclar, "btnUzakDestek", QStringLiteral("Uzak Destek"), ToolIcon::UzakDestek)->setEnabled(false);
-    makeToolButton(araclar, "btnSifreDegistir", QStringLiteral("Şifre Değiştir"), ToolIcon::Sifre)->setEnabled(false);
+    QToolButton* sifre = makeToolButton(araclar, "btnSifreDegistir", QStringLiteral("Şifre Değiştir"), ToolIcon::Sifre);
+    sifre->setEnabled(false);  // until someone is logged in
+    connect(sifre, &QToolButton::clicked, this, [this] { data::passwordChange(m_ctx, this); });
     makeToolButton(araclar, "btnTakipListesi", QStringLiteral("Takip Listesi"), ToolIcon::TakipListesi)
         ->setEnabled(false);
     QToolButton* kisayol = makeToolButton(araclar, "btnKisayol", QStringLiteral("Kısayol Tuşları"), ToolIcon::Kisayol);
@@ -399,6 +407,10 @@ void TfrmListeMain::FormCreate()
     // 3. Stored layout and colours.
     GorunumUygula();
 
+    // 5. The logged-in user object.
+    if (!m_ctx.user)
+        m_ctx.user = std::make_unique<data::TProgramUser>();
+
     // 4. Activation handlers.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -412,6 +424,8 @@ void TfrmListeMain::FormCreate()
 
     // The paths that abandon the run close the main window.
     m_ctx.closeMainWindow = [this] { close(); };
+    // A customer made current (login, customer choice) shows in the name bar and status bar.
+    m_ctx.customerChanged = [this] { musteriGoster(); };
 }
 
 void TfrmListeMain::GorunumUygula()
@@ -445,12 +459,65 @@ void TfrmListeMain::showEvent(QShowEvent* event)
 
 void TfrmListeMain::FormShow()
 {
+    // The search page takes tabArama over from the frame's placeholder.
+    if (!m_arama)
+        m_arama = catalogue::AramaSayfasi::yerlestir(*this);
+
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
+
+    // The session steps need the data module; a frame without one (tests of
+    // the frame alone) shows only the frame.
+    data::TDataListeModul* dm = m_ctx.dataModule.get();
+    if (dm) {
+        // 2.-3. The login screen; without a login the run ends.
+        if (!data::runLogin(m_ctx, this)) {
+            data::endRun(m_ctx);
+            return;
+        }
+        // 4. A login with the initial password must change it now.
+        data::forcedPasswordChange(m_ctx, this);
+        findChild<QToolButton*>(QStringLiteral("btnSifreDegistir"))->setEnabled(true);
+
+        // 7. The customer to work for.
+        auto* ackCariSecim = findChild<QAction*>(QStringLiteral("ackCariSecim"));
+        connect(ackCariSecim, &QAction::triggered, this, [this] { data::ackCariSecim(m_ctx, this, {}); },
+                Qt::UniqueConnection);
+        if (m_ctx.user->isSalesman()) {
+            ackCariSecim->setEnabled(true);
+            ackCariSecim->setVisible(true);
+            if (!data::acilisCariSecimi(m_ctx, this)) {
+                data::endRun(m_ctx);
+                return;
+            }
+        } else if (m_ctx.properties->CokluCari && data::CokluCariVarMi(m_ctx)) {
+            ackCariSecim->setEnabled(true);
+            ackCariSecim->setVisible(true);
+        }
+
+        musteriGoster();
+
+        // 8. A program switched off for this kind of user ends the run.
+        if (!data::ProgramAktifMi(m_ctx, m_ctx.user->KullaniciTipi))
+            return;
+
+        // 10. Presence announcement (nothing while BrenkoHost is on).
+        dm->AppUserKontrol();
+    }
 
     // 14. Caption. Until the settings table is read, the company's title.
     const TProperties& p = *m_ctx.properties;
     setWindowTitle(!p.Company.isEmpty() ? p.Company : p.FirmaUnvan);
+
+    if (dm) {
+        // 18. Permissions and lock messages.
+        if (!m_ctx.user->isSalesman())
+            dm->YetkiYukle(m_ctx.user->CariKodu, m_ctx.user->TerninalNo);
+        data::acilisKilitMesaji(m_ctx);
+
+        // 20. Keep-alive of the presence line (only when BrenkoHost is off).
+        dm->startKontrolTimer();
+    }
 
     // 25. Modal dialogs dim the screen behind them.
     m_modalWatcher = new ModalWatcher([this](QWidget* dialog) { ModalBegin(dialog); }, [this] { ModalEnd(); }, this);
@@ -527,6 +594,10 @@ void TfrmListeMain::ProgramClose()
     if (m_closed)
         return;
     m_closed = true;
+
+    // 1. The presence line and its keep-alive.
+    if (m_ctx.dataModule)
+        m_ctx.dataModule->stopPresence();
 
     // 2. Every timer.
     for (QTimer* t : findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
@@ -640,6 +711,16 @@ bool TfrmListeMain::isButtonVisible(const QString& name) const
             return place->isVisible();
     }
     return button->isVisibleTo(const_cast<TfrmListeMain*>(this));
+}
+
+void TfrmListeMain::musteriGoster()
+{
+    if (!m_ctx.user || !m_ctx.properties)
+        return;
+    const data::MusteriEkrani ekran = data::musteriEkrani(*m_ctx.user, *m_ctx.properties);
+    m_musteriAdi->setText(ekran.isimCubugu);
+    for (int i = 0; i < 5; ++i)
+        m_panels[i]->setText(ekran.durumPanelleri.value(i));
 }
 
 QLabel* TfrmListeMain::statusPanel(int index) const

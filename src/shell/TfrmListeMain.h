@@ -13,6 +13,10 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
+namespace catalogue {
+class AramaSayfasi;
+}
+
 namespace shell {
 
 struct AppContext;
@@ -66,6 +70,8 @@ public:
     // --- Work area ---
     QTabWidget* workArea() const { return m_pages; }
     QWidget* page(const QString& name) const;
+    // The search page on tabArama; it moves in with the first show.
+    catalogue::AramaSayfasi* arama() const { return m_arama; }
     // Brings a page forward and presses its toolbar button.
     void showPage(QWidget* page);
 
@@ -109,12 +115,15 @@ private:
     bool basketHasLines() const;
     void logout();
     void syncPageButtons();
+    // Shows the current customer in the name bar and the status bar panels.
+    void musteriGoster();
 
     AppContext& m_ctx;
     QTabWidget* m_pages = nullptr;
     QToolBar* m_tbrMain = nullptr;
     QToolBar* m_tbrAraclar = nullptr;
     QToolBar* m_tbrCari = nullptr;
+    catalogue::AramaSayfasi* m_arama = nullptr;
     QLabel* m_musteriAdi = nullptr;
     QLabel* m_temsilciAdi = nullptr;
     QLabel* m_veritabani = nullptr;
