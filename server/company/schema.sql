@@ -136,6 +136,28 @@ CREATE TABLE tb_ayarlar (
     POS_IMAGE                     BLOB                            -- PNG
 );
 
+-- Messages pushed to the users (ap_GetMessage). YERI: "A" start-up notice,
+-- "P" periodic pop-up. TIP: "M" text, "R" picture (RESIM, PNG). An empty
+-- CARI_KOD / PLASIYER_KODU addresses everybody.
+CREATE TABLE tb_reklam (
+    INCKEYNO       INTEGER PRIMARY KEY,
+    TIP            TEXT COLLATE NOCASE NOT NULL DEFAULT 'M',
+    ACIKLAMA       TEXT COLLATE NOCASE,
+    RESIM          BLOB,
+    YERI           TEXT COLLATE NOCASE NOT NULL DEFAULT 'A',
+    CARI_KOD       TEXT COLLATE NOCASE,
+    PLASIYER_KODU  TEXT COLLATE NOCASE,
+    AKTIF          BIT NOT NULL DEFAULT 1
+);
+
+-- One row per message shown to a terminal and user.
+CREATE TABLE tb_reklamdetay (
+    reklam_id        INTEGER NOT NULL,
+    terminal_no      INTEGER NOT NULL,
+    musteri_id       TEXT COLLATE NOCASE NOT NULL,
+    GOSTERIM_ZAMANI  DATETIME
+);
+
 -- Exchange rates against the lira. DOVIZ_ID 1 is the US dollar, 2 the euro.
 CREATE TABLE TB_DOVIZ (
     DOVIZ_ID     INTEGER PRIMARY KEY,

@@ -3,7 +3,11 @@
 #include "shell/AyarlarIni.h"
 #include "shell/InstallationDefaults.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <array>
+#include <optional>
 
 namespace shell {
 
@@ -185,6 +189,21 @@ public:
     bool YoksaMuadilGoster = false;
     bool NetsisAktarim_Yazdirma = false;
     bool NetsisAktarim_HataGec = false;
+    // Screen switches of tb_ayarlar, kept for the pages that are built after
+    // the settings were read (AyarlarYukle).
+    bool KatalogAktif = false;           // ISKATALOG: the external catalogue button
+    QString KatalogAdi;                  // KATALOG_NAME: its caption
+    QString PrgBilgi;                    // PRG_BILGI: status-bar panel 5
+    bool SepetKarsilanabilir = false;    // SEPET_KARSILANABILIR
+    bool KatalogGorunum = false;         // KATALOG_GORUNUM: search starts in catalogue view
+    // RENK1..RENK3 (0x00BBGGRR); unset when the column is null: the highlight
+    // keeps the default colour.
+    std::array<std::optional<int>, 3> SatirRenkleri;
+    bool MusteriIsimGoster = false;      // MUSTERIISIM
+    bool YuruyenYazi = false;            // YURUYENYAZI
+    bool FiyatSekmesi = false;           // FIYATSEKMESI
+    bool UstBanner = false;              // USTBANNER
+    QByteArray PosResmi;                 // POS_IMAGE (PNG); empty when null
 
     // --- Ayarlar.ini ---
 

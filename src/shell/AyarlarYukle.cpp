@@ -1,0 +1,501 @@
+#include "shell/AyarlarYukle.h"
+
+#include "catalogue/AramaSayfasi.h"
+#include "catalogue/DovizPanel.h"
+#include "catalogue/StokLegend.h"
+#include "data/ProgramUser.h"
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/RowSet.h"
+#include "shell/AppContext.h"
+#include "shell/Dialogs.h"
+#include "shell/Properties.h"
+#include "shell/TextEncoding.h"
+#include "shell/TfrmBildirim.h"
+#include "shell/TfrmListeMain.h"
+#include "shell/TimerTable.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace shell {
+
+// ---------------------------------------------------------------- reading
+
+bool evetMi(const QVariant& value)
+{
+    return !value.isNull() && value.toString() == QLatin1String("E");
+}
+
+int bannerTekrari(int value)
+{
+    return value < 100 ? 100 : value;
+}
+
+void ayarlariOku(TProperties& p, const db::RowSet& r, int row)
+{
+    const auto b = [&](const char* c) { return r.toBool(row, QLatin1String(c)); };
+    const auto e = [&](const char* c) { return evetMi(r.value(row, QLatin1String(c))); };
+    const auto t = [&](const char* c) { return r.text(row, QLatin1String(c)); };
+    const auto i = [&](const char* c) { return r.toInt(row, QLatin1String(c)); };
+    const auto d = [&](const char* c) { return r.toDouble(row, QLatin1String(c)); };
+
+    p.KatalogAktif = b("ISKATALOG");
+    p.KatalogAdi = t("KATALOG_NAME");
+    p.katalogAdresi = t("teccat_adres");
+    p.DovizVisible = b("DOVIZ_ISVISIBLE");
+    p.IsHesapPassword = b("HDOKUM_ISPASSWORD");
+    p.IsIrsaliye = b("ISIRSALIYE");
+    p.FaturaKilit = b("FATURA_KILIT");
+    p.IsSepetSorgu = b("ISSEPETSORGU");
+    p.IsPrintCheck = b("ISPRINTCHECK");
+    p.TumKilit = b("TUM_KILIT");
+    p.MinSiparisGelsin = b("ISMINSIPARIS");
+    p.IsPlasiyerChange = b("ISPLSCHANGE");
+    p.SiparisLimitAktif = b("IS_SIPARISLIMIT");
+    p.KargoLimitAktif = b("IS_KARGOLIMIT");
+    // YASLANDIRMACIKSIN has the last word over YASLANDIRMA.
+    p.Yaslandirma = b("YASLANDIRMA");
+    p.Yaslandirma = e("YASLANDIRMACIKSIN");
+    p.IrsaliyeOzelBasim = b("IRSALIYE_OZELDIZAYN");
+    p.KdvDahil = b("KDVDAHIL");
+    p.SiparisBakiyeGorunsun = b("ISSIPARISBAKIYE");
+    p.WebOem = b("WEBOEM");
+    p.Vade_UyariSistemi = b("VADE_UYARI");
+    p.BakiyeTakibi = b("ISBAKIYETAKIBI");
+    p.KalemNot = b("ISKALEMNOT");
+    p.CokluCari = b("COKLUCARI");
+    p.ProjeAktif = b("IS_PROJE");
+    p.AktarimAktif = b("IS_AKTARIM");
+    p.MuadilVarYok = b("MUADILVARYOK");
+    p.EkrarKarartma = b("EKRAN_KARARTMA");
+    p.MuadilUygulama = b("MUADIL_AYRIEKRAN");
+    p.YoksaMuadilGoster = b("YOKSA_MUADILGOSTER");
+    p.IsCokluSube = b("IS_COKLUSUBE");
+    p.PuanUygulamasi = b("PUAN_AKTIF");
+    p.PuanDeger = b("PUAN_URUN");
+    p.MuadilCokluEkleme = b("MUADILCOKLUEKLEME");
+    p.SiparisDegisim = b("SIPARIS_DEGISIM");
+    p.SiparisIskontoDegistiremesin = b("SIPARIS_ISKONTODEGISTIREMESIN");
+    p.PosExternal = b("SANALPOS_EXTERNAL");
+    p.IadeAktif = b("IADE_AKTIF");
+    p.CekSenetBugunUyari = b("CEKSENET_BUGUN_UYARI");
+    p.SepetRehber_HizliCari = b("SEPET_HIZLICARI");
+    p.AylikBorcGoster = b("AYLIKBORC_GOSTER");
+    p.KampanyaSekmesi = b("ISKAMPANYA");
+    p.SepetKarsilanabilir = b("SEPET_KARSILANABILIR");
+    p.YoldaSiparisMiktari = b("IS_YOLDASIPMIKTARI");
+    p.NetsisAktarim_Yazdirma = b("NETSISAKTARIM_YAZDIRMA");
+    p.NetsisAktarim_HataGec = b("NETSISAKTARIM_HATAGEC");
+    p.KatalogGorunum = b("KATALOG_GORUNUM");
+    p.SanalPos = b("SANALPOS_ISACTIVE");
+
+    p.SeriOtomatik = e("SERIOTOGELSIN");
+    p.MuhasebeOnay = e("MUHASEBEONAY");
+    p.MusteriIsimGoster = e("MUSTERIISIM");
+    p.YuruyenYazi = e("YURUYENYAZI");
+    p.FooterIsActive = e("ALTBANNER");
+    p.FiyatSekmesi = e("FIYATSEKMESI");
+    p.MuadilGelsin = e("MUADILGELSIN");
+    p.SiparisUyarisi = e("SIPARIS_UYARISI");
+    p.UstBanner = e("USTBANNER");
+
+    p.vtHostName = t("VTSUNUCU_ADRES");
+    p.vtUserName = t("VTSUNUCU_USER");
+    p.vtPassword = decodeText(t("VTSUNUCU_PASSWORD"));
+    p.AktarimSirketi = t("vtsunucu_dbase");
+    p.websiteadresi = t("WEBADRESI");
+    p.SeriNo = t("SERINO");
+    p.Versiyon = t("VERSIYON");
+    p.IskKolon1 = t("ISK1NAME");
+    p.IskKolon2 = t("ISK2NAME");
+    p.IskKolon3 = t("ISK3NAME");
+    p.IskKolon4 = t("ISK4NAME");
+    p.IskKolon5 = t("ISK5NAME");
+    p.IskKolon6 = t("ISK6NAME");
+    p.IskKolon7 = t("ISK7NAME");
+    p.KmpIskontosu = t("KMPISKONTOSU");
+    p.CepIsk = t("CEPISKNAME");
+    p.FaturaMesaj = t("FATURA_MESAJ");
+    p.TumMesaj = t("TUM_MESAJ");
+    p.Company = t("PRG_BASLIK");
+    p.SiparisLimitMesaj = t("SIPARIS_LIMITMESAJ");
+    p.KargoLimitMesaj = t("KARGO_LIMITMESAJ");
+    p.Vade_Mesaj = t("VADE_MESAJ");
+    p.ProjeKodu = t("PROJE_KODU");
+    p.AktarimTipi = t("AKTARIM_TIPI");
+    p.DekSeriNo = t("DEK_SERINO");
+    p.PrgBilgi = t("PRG_BILGI");
+    p.IadeUrl = t("IADEURL");
+    p.StokDurumCaption = t("STOKBAKIYECAPTION1");
+    p.StokDurumCaption1 = t("STOKBAKIYECAPTION2");
+    p.StokDurumCaption2 = t("STOKBAKIYECAPTION3");
+    p.StokDurumCaption3 = t("STOKBAKIYECAPTION4");
+    p.KampanyaWeAdres = t("KAMPANYA_ADRES");
+    p.DuyuruWebAdres = t("DUYURU_ADRES");
+    p.SanalPosUrl = t("SANALPOS_WEB_ADRESYENI");
+
+    p.YaziHizi = i("YAZIHIZI");
+    p.BannerSure = i("BANNER_SURE");
+    p.BannerLeftTekrar = bannerTekrari(i("BANNER_TEKRAR"));
+    p.BannerRightTekrar = p.BannerLeftTekrar;
+    p.FootherTekrar = p.BannerLeftTekrar;
+    p.YYaziTekrar = i("YAZI_TEKRAR");
+    p.Vade_GecmisGun = i("VADE_GECMISGUN");
+    p.StokDurum = i("STOKBAKIYECOLON");
+    p.SiparisLimitTutar = d("SIPARIS_LIMITTUTAR");
+    p.KargoLimitTutar = d("KARGO_LIMITTUTAR");
+    p.Vade_AltLimit = d("VADE_ALTLIMIT");
+
+    const char* renkler[] = {"RENK1", "RENK2", "RENK3"};
+    for (int k = 0; k < 3; ++k) {
+        const QString c = QLatin1String(renkler[k]);
+        p.SatirRenkleri[k] = r.isNull(row, c) ? std::nullopt : std::optional<int>(r.toInt(row, c));
+    }
+    p.PosResmi = r.isNull(row, QStringLiteral("POS_IMAGE")) ? QByteArray()
+                                                             : r.value(row, QStringLiteral("POS_IMAGE")).toByteArray();
+}
+
+namespace {
+
+template <typename T>
+T* bul(TfrmListeMain& window, const char* name)
+{
+    return window.findChild<T*>(QLatin1String(name));
+}
+
+void zamanlayiciBaslat(TfrmListeMain& window, const char* name, int intervalMs)
+{
+    if (QTimer* t = window.timer(name)) {
+        if (intervalMs > 0)
+            t->setInterval(intervalMs);
+        t->start();
+    }
+}
+
+// Step 2 of AyarlarYukle: the switches that act on the screen directly. The
+// controls of pages not built yet are looked up by name and skipped when
+// absent; those pages read the settings fields themselves.
+void ekranAnahtarlari(AppContext& ctx, TfrmListeMain& window)
+{
+    const TProperties& p = *ctx.properties;
+
+    window.setButtonVisible(QStringLiteral("btnTaccat"), p.KatalogAktif);
+    if (auto* b = bul<QToolButton>(window, "btnTaccat"))
+        b->setText(p.KatalogAdi);
+
+    // Status-bar panel 5 holds the program note.
+    if (QLabel* panel = window.statusPanel(5))
+        panel->setText(p.PrgBilgi);
+
+    if (auto* w = bul<QWidget>(window, "grpKarsilanabilir"))
+        w->setVisible(p.SepetKarsilanabilir);
+
+    window.setButtonVisible(QStringLiteral("btnKampanya"), p.KampanyaSekmesi);
+    if (auto* w = bul<QWidget>(window, "pnlAylikCari"))
+        w->setVisible(p.AylikBorcGoster);
+
+    if (p.KatalogGorunum) {
+        if (catalogue::AramaSayfasi* arama = window.arama())
+            arama->setKatalogGorunum(true);
+    }
+
+    // RENK1..RENK3 are held in the settings (SatirRenkleri); the result
+    // grid's row styles take them from there.
+
+    window.setButtonVisible(QStringLiteral("btnIade"), p.IadeAktif);
+
+    if (p.PosExternal) {
+        for (const char* name : {"wbSanalPos", "btnSayfayiYenile"})
+            if (auto* w = bul<QWidget>(window, name))
+                w->setVisible(false);
+    }
+
+    if (auto* sevkiyat = bul<QComboBox>(window, kSevkiyatYeriAdi)) {
+        sevkiyatYeriDoldur(*sevkiyat, SubeDepoYukle(*ctx.company, p.IsCokluSube));
+        sevkiyat->setVisible(p.IsCokluSube);
+    }
+
+    if (auto* w = bul<QWidget>(window, "pnlMusteriAdi"))
+        w->setVisible(p.MusteriIsimGoster);
+
+    if (auto* w = bul<QWidget>(window, "pnlYuruyenYazi"))
+        w->setVisible(p.YuruyenYazi);
+    if (p.YuruyenYazi)
+        zamanlayiciBaslat(window, "tmrYuruyenYazi", 0);
+
+    if (!p.PosResmi.isEmpty()) {
+        if (auto* l = bul<QLabel>(window, "imgSanalPosDuyuru")) {
+            QPixmap resim;
+            if (resim.loadFromData(p.PosResmi, "PNG"))
+                l->setPixmap(resim);
+        }
+    }
+
+    if (auto* w = bul<QWidget>(window, "pnlFooter"))
+        w->setVisible(p.FooterIsActive);
+    if (p.FooterIsActive)
+        zamanlayiciBaslat(window, "tmrFooter", p.BannerSure * 1000);
+
+    if (catalogue::AramaSayfasi* arama = window.arama())
+        arama->setBilgiPaneliGorunur(p.FiyatSekmesi);
+
+    if (p.UstBanner) {
+        zamanlayiciBaslat(window, "tmrBannerRight", p.BannerSure * 1000);
+        zamanlayiciBaslat(window, "tmrBannerLeft", p.BannerSure * 1000);
+    }
+}
+
+// Step 3 of AyarlarYukle: what the user's type shows, with or without a row.
+void kullaniciAnahtarlari(AppContext& ctx, TfrmListeMain& window)
+{
+    const data::TProgramUser* user = ctx.user.get();
+    if (!user)
+        return;
+    if (user->KullaniciTipi == 2) {
+        for (const char* name : {"mmExcelAktar", "mmSepetExcelAktar"})
+            if (auto* a = bul<QAction>(window, name))
+                a->setVisible(true);
+        window.setButtonVisible(QStringLiteral("btnSatisDestek"), true);
+        if (user->SiparisMessage)
+            zamanlayiciBaslat(window, "tmrSiparisOnay", 0);
+        if (user->PosMessage)
+            zamanlayiciBaslat(window, "TimerPos", 0);
+    }
+    if (user->isSalesman()) {
+        window.setButtonVisible(QStringLiteral("btnPlasiyer"), true);
+        window.setButtonVisible(QStringLiteral("btnSiparisIslemleri"), true);
+        for (const char* name : {"mmStokBazindaSiparisBakiye", "mmCariBazindaSiparisBakiye",
+                                 "mmBugunGirenExcel", "mmCokSatanExcel", "mmMarkaSatisExcel"})
+            if (auto* a = bul<QAction>(window, name))
+                a->setVisible(true);
+        if (auto* a = bul<QAction>(window, "actMusteriBilgileri")) {
+            a->setEnabled(true);
+            a->setVisible(true);
+        }
+    }
+}
+
+}  // namespace
+
+bool AyarlarYukle(AppContext& ctx, TfrmListeMain& window)
+{
+    const db::RowSet rows = db::Query(*ctx.company, QStringLiteral("select * from tb_ayarlar")).open();
+    const bool var = !rows.isEmpty();
+    if (var) {
+        ayarlariOku(*ctx.properties, rows, 0);
+        ekranAnahtarlari(ctx, window);
+    }
+    kullaniciAnahtarlari(ctx, window);
+    return var;
+}
+
+// ---------------------------------------------------------------- applying
+
+TarihAraligi siparisListesiDonemi(const QDate& bugun)
+{
+    return {QDate(bugun.year() - 1, 1, 1), QDate(bugun.year(), 12, 31)};
+}
+
+TarihAraligi buYil(const QDate& bugun)
+{
+    return {QDate(bugun.year(), 1, 1), QDate(bugun.year(), 12, 31)};
+}
+
+TarihAraligi bugunAraligi(const QDate& bugun)
+{
+    return {bugun, bugun};
+}
+
+void AyarlarUygula(AppContext& ctx, TfrmListeMain& window)
+{
+    const TProperties& p = *ctx.properties;
+
+    // The stock-state and discount captions of the search result come from
+    // the settings whenever its columns are built.
+
+    window.setButtonVisible(QStringLiteral("btnSanalPos"), p.SanalPos);
+
+    // The discount labels of the product information panel.
+    const QString* iskonto[] = {&p.IskKolon1, &p.IskKolon2, &p.IskKolon3, &p.IskKolon4,
+                                &p.IskKolon5, &p.IskKolon6, &p.IskKolon7};
+    for (int k = 0; k < 7; ++k) {
+        if (auto* l = window.findChild<QLabel*>(QStringLiteral("lblIsk%1").arg(k + 1)))
+            l->setText(*iskonto[k]);
+    }
+
+    if (auto* legend = window.findChild<catalogue::StokLegend*>()) {
+        legend->setKampanyaRengi(QColor(p.FP_GridKmpColor & 0xFF, (p.FP_GridKmpColor >> 8) & 0xFF,
+                                        (p.FP_GridKmpColor >> 16) & 0xFF));
+        legend->setMuadilVarYok(p.MuadilVarYok);
+        legend->setDovizGorunur(p.DovizVisible);
+        if (p.DovizVisible)
+            legend->dovizPanel().goster(DovizKuruGetir(*ctx.company, p.EuroID),
+                                        DovizKuruGetir(*ctx.company, p.DolarID));
+    }
+}
+
+void EkranProfiliUygula(AppContext& ctx, TfrmListeMain& window)
+{
+    // Only the default deployment's profile exists; every brand gets the
+    // common adjustments below.
+    const bool plasiyer = ctx.user && ctx.user->isSalesman();
+    if (ctx.properties->FCompanyBr == QLatin1String("dovanel")) {
+        for (const char* name : {"btnTumSepetiSil", "btnYaslandirmaHesapla"})
+            if (auto* w = bul<QWidget>(window, name))
+                w->setVisible(false);
+    }
+    if (auto* b = bul<QPushButton>(window, "btnGorunum"))
+        b->setVisible(true);
+    if (auto* e = bul<QLineEdit>(window, "edtHizliArama"))
+        e->setFixedWidth(400);
+    if (plasiyer) {
+        if (auto* a = bul<QAction>(window, "mmStokHareket"))
+            a->setVisible(true);
+    }
+}
+
+void AcilisBildirimi(AppContext& ctx, TfrmListeMain& window)
+{
+    try {
+        const data::TProgramUser& u = *ctx.user;
+        const bool plasiyer = u.isSalesman();
+        const db::RowSet r =
+            db::Query(*ctx.company, QStringLiteral("EXEC ap_GetMessage :PLAKODU,:CARIKOD,:TERMINALNO,:YERI"))
+                .bindText(QStringLiteral("PLAKODU"), plasiyer ? u.PlasiyerKodu : QString())
+                .bindText(QStringLiteral("CARIKOD"), plasiyer ? QString() : u.CariKodu)
+                .bindInt(QStringLiteral("TERMINALNO"), u.TerninalNo)
+                .bindText(QStringLiteral("YERI"), QStringLiteral("A"))
+                .open();
+        if (r.isEmpty())
+            return;
+        TfrmBildirim bildirim(ctx, &window);
+        bildirim.fTip = r.text(0, QStringLiteral("TIP"));
+        bildirim.fMesaj = r.text(0, QStringLiteral("ACIKLAMA"));
+        bildirim.fYeri = QStringLiteral("A");
+        bildirim.fIslem = QStringLiteral("INSERT");
+        bildirim.finckeyno = r.toInt(0, QStringLiteral("INCKEYNO"));
+        if (bildirim.fTip == QLatin1String("R"))
+            bildirim.resimYukle(r.value(0, QStringLiteral("RESIM")).toByteArray());
+        ctx.dialogs.exec(bildirim);
+    } catch (const std::exception& e) {
+        ctx.dialogs.message(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), MessageKind::Attention);
+    }
+}
+
+// ---------------------------------------------------------------- queries
+
+double DovizKuruGetir(db::Connection& connection, int dovizId)
+{
+    return catalogue::DovizPanel::kur(connection, dovizId);
+}
+
+std::vector<SevkiyatYeri> SubeDepoYukle(db::Connection& connection, bool cokluSube)
+{
+    const QString sql = cokluSube ? QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_SUBELER")
+                                  : QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_AYARLAR");
+    const db::RowSet r = db::Query(connection, sql).open();
+    std::vector<SevkiyatYeri> yerler;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        yerler.push_back({r.text(i, QStringLiteral("SUBE_ADI")),
+                          r.text(i, QStringLiteral("SUBE_KODU")) + r.text(i, QStringLiteral("DEPO_KODU")),
+                          r.toInt(i, QStringLiteral("DEPO_KODU"))});
+    }
+    return yerler;
+}
+
+void sevkiyatYeriDoldur(QComboBox& combo, const std::vector<SevkiyatYeri>& yerler)
+{
+    combo.clear();
+    for (const SevkiyatYeri& y : yerler) {
+        combo.addItem(y.baslik, y.deger);
+        combo.setItemData(combo.count() - 1, y.depoKodu, Qt::UserRole + 1);
+    }
+    combo.setCurrentIndex(yerler.empty() ? -1 : 0);
+}
+
+std::vector<std::pair<QString, QString>> plasiyerKodlari(db::Connection& connection)
+{
+    const db::RowSet r =
+        db::Query(connection, QStringLiteral("SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT "
+                                             "WHERE ISNULL(PLASIYER_KODU,'') <> '' GROUP BY (PLASIYER_KODU) "
+                                             "ORDER BY (PLASIYER_KODU)"))
+            .open();
+    std::vector<std::pair<QString, QString>> kodlar;
+    for (int i = 0; i < r.rowCount(); ++i)
+        kodlar.emplace_back(r.value(i, 0).toString(), r.value(i, 1).toString());
+    return kodlar;
+}
+
+void PlasiyerListesiDoldur(AppContext& ctx, TfrmListeMain& window)
+{
+    const auto kodlar = plasiyerKodlari(*ctx.company);
+    if (kodlar.empty())
+        return;
+    for (const char* name : kPlasiyerSecicileri) {
+        auto* combo = bul<QComboBox>(window, name);
+        if (!combo)
+            continue;
+        combo->clear();
+        for (const auto& [deger, metin] : kodlar)
+            combo->addItem(metin, deger);
+    }
+}
+
+// ---------------------------------------------------------------- report grids
+
+const std::vector<RaporTanimi>& RaporKolonlariOlustur()
+{
+    static const std::vector<RaporTanimi> tanimlar = [] {
+        const auto s = [](const char* t) { return QString::fromUtf8(t); };
+        const std::vector<RaporKolonu> prim = {
+            {s("Tipi"), s("TIPI"), 100}, {s("Belge No"), s("BELGE_NO"), 100},
+            {s("Tarih"), s("TARIH"), 100}, {s("Vade"), s("VADE_TARIHI"), 100},
+            {s("Cari Kod"), s("CARI_KOD"), 100}, {s("Cari İsim"), s("CARI_ISIM"), 250},
+            {s("Açıklama"), s("ACIKLAMA"), 150}, {s("Tutar"), s("TUTAR"), 100, true},
+            {s("Prim"), s("PRIM"), 100, true},
+        };
+        const std::vector<RaporToplami> primToplam = {{s("TUTAR"), s("Toplam")}, {s("PRIM"), s("Toplam")}};
+        return std::vector<RaporTanimi>{
+            {s("grdPrim"), prim, primToplam},
+            {s("grdPrimTum"), prim, primToplam},
+            {s("grdPlasiyerPos"),
+             {{s("Cari Kod"), s("cari_kod"), 100}, {s("Cari İsim"), s("cari_isim"), 300},
+              {s("Plasiyer"), s("PLASIYER_KODU"), 100}, {s("Tarih"), s("ISLEMTARIHI"), 140},
+              {s("Banka"), s("BANKAADI"), 120}, {s("Taksit"), s("TAKSITSAYISI"), 40},
+              {s("Kart Sahibi"), s("KARTUZERINDEKIISIM"), 100}, {s("3D"), s("IS3D"), 40},
+              {s("Tutar"), s("TUTAR"), 80, true}},
+             {{s("TUTAR"), s("Toplam")}}},
+            {s("grdBekleyenIrsaliye"),
+             {{s("Tarih"), s("TARIH"), 100}, {s("Belge No"), s("FATIRS_NO"), 100},
+              {s("Sevk Tipi"), s("ACIK4"), 200}, {s("Cari Kod"), s("CARI_KODU"), 140},
+              {s("Cari İsim"), s("CARI_ISIM"), 300}, {s("Plasiyer Kodu"), s("PLA_KODU"), 100},
+              {s("Sevk No"), s("ACIKLAMA"), 60}, {s("Kalem Adedi"), s("FATKALEM_ADEDI"), 50},
+              {s("Genel toplam"), s("GENELTOPLAM"), 120, true}},
+             {{s("GENELTOPLAM"), s("Toplam")}, {s("TARIH"), s("Adet"), ToplamTuru::Sayi}}},
+            {s("grdEkranYaslandirma"),
+             {{s("Tarih"), s("tarih"), 80}, {s("Fiş No"), s("fisno"), 120},
+              {s("Açıklama"), s("aciklama"), 400}, {s("Vade Tarihi"), s("vade"), 80},
+              {s("Tutar"), s("tutar"), 120, true}, {s("Gün"), s("gun"), 60},
+              {s("Bakiye"), s("TOPLAM"), 120, true}, {s("Ortalama"), s("ORTALAMA"), 60, true}},
+             // The day maximum is over the server's "telafi" column.
+             {{s("tutar"), s("Tutar")}, {s("telafi"), s("Gün"), ToplamTuru::EnBuyuk}}},
+        };
+    }();
+    return tanimlar;
+}
+
+const RaporTanimi* raporTanimi(const QString& ad)
+{
+    for (const RaporTanimi& t : RaporKolonlariOlustur())
+        if (t.ad == ad)
+            return &t;
+    return nullptr;
+}
+
+}  // namespace shell
