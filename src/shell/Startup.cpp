@@ -4,6 +4,8 @@
 #include "server/demo/DemoData.h"
 #include "diagnostics/BayiApplication.h"
 #include "diagnostics/ErrorHandler.h"
+#include "data/DataListeModul.h"
+#include "data/ProgramUser.h"
 #include "shell/AppContext.h"
 #include "shell/DatabaseChoice.h"
 #include "shell/DemoDatabases.h"
@@ -35,35 +37,25 @@ DatabaseNote describeDatabases(const DatabaseChoice& choice)
             QStringLiteral("ODBC sürücüsü: %1").arg(choice.odbc.driver)};
 }
 
-void openCompanyDatabase(AppContext& context, TfrmListeMain& window, TfrmPreloader& preloader,
-                         const QString& dataFolder)
+void prepareDatabases(AppContext& context, TfrmListeMain& window, TfrmPreloader& preloader, const QString& dataFolder)
 {
-    // The login screen takes this over: it opens the company connection with
-    // the user's entries and runs the login procedure. Until it exists the
-    // connection is opened here, so that the frame shows what it works on.
+    // The login opens the company connection with the user's entries; here
+    // the embedded demo databases are made on the first start, and the status
+    // bar says what the run works on.
     try {
         const DatabaseChoice choice = chooseDatabase(*context.properties, dataFolder);
-        std::shared_ptr<db::Connection> connection;
-        if (choice.kind == DatabaseChoice::Kind::Embedded) {
-            if (choice.demoMissing) {
-                preloader.runWhile([&](const TfrmPreloader::Progress& progress) {
-                    installDemoDatabases(dataFolder, [&](const QString& folder) {
-                        demo::DemoOptions options;
-                        options.progress = progress;
-                        demo::createDemoDatabases(folder, options);
-                    });
+        if (choice.kind == DatabaseChoice::Kind::Embedded && choice.demoMissing) {
+            preloader.runWhile([&](const TfrmPreloader::Progress& progress) {
+                installDemoDatabases(dataFolder, [&](const QString& folder) {
+                    demo::DemoOptions options;
+                    options.progress = progress;
+                    demo::createDemoDatabases(folder, options);
                 });
-            }
-            connection = db::Connection::embedded(choice.embedded);
-        } else {
-            connection = db::Connection::odbc(choice.odbc);
+            });
         }
-        connection->open();
-        context.company = connection;
         const DatabaseNote note = describeDatabases(choice);
         window.showDatabases(note.text, note.detail);
     } catch (const std::exception& e) {
-        context.company.reset();
         window.showDatabases(QStringLiteral("Veritabanı bağlı değil"));
         context.dialogs.message(QStringLiteral("Veritabanı açılamadı : ") + QString::fromUtf8(e.what()),
                                 MessageKind::Warning);
@@ -103,7 +95,16 @@ int runProgram(int argc, char** argv)
     });
     app.setErrorHandler(&errors);
 
-    openCompanyDatabase(context, main, preloader, defaultDataFolder());
+    // The data module: connections, login test, presence line.
+    context.dataModule = std::make_unique<data::TDataListeModul>(context);
+    context.dataModule->setDataFolder(defaultDataFolder());
+    errors.setReconnect([&context] { return context.dataModule && context.dataModule->BaglantiKontrol(); });
+    errors.setCurrentCustomer([&context] {
+        return diagnostics::ReportCustomer{context.user ? context.user->CariKodu : QString(),
+                                           context.user ? context.user->Cariisim : QString()};
+    });
+
+    prepareDatabases(context, main, preloader, defaultDataFolder());
     main.show();
 
     // BAYI_GRAB=<file.png>: save a picture of the main window once it is up,

@@ -21,11 +21,10 @@ struct DatabaseNote {
 };
 DatabaseNote describeDatabases(const DatabaseChoice& choice);
 
-// Opens the company database of this installation into the context: the
-// embedded demo databases in dataFolder (made on the first start, behind the
-// wait window) or SQL Server over ODBC. A failure is shown and leaves the
-// context without a connection. The status bar tells the outcome.
-void openCompanyDatabase(AppContext& context, TfrmListeMain& window, TfrmPreloader& preloader,
-                         const QString& dataFolder);
+// Makes the embedded demo databases in dataFolder on the first start (behind
+// the wait window) when the installation names no server, and tells in the
+// status bar what the run works on. The login opens the connection.
+void prepareDatabases(AppContext& context, TfrmListeMain& window, TfrmPreloader& preloader,
+                      const QString& dataFolder);
 
 }  // namespace shell

@@ -1,0 +1,129 @@
+// The main window's first showing with a real login on the demo databases:
+// the dealer, the salesman who must pick a customer, and a cancelled login.
+#include "data/DataFixture.h"
+
+#include "shell/TfrmListeMain.h"
+#include "support/TraceAssert.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class FirstShow : public DataFixture {
+protected:
+    // Fills the login screen and presses Giriş.
+    static int login(QDialog& d, const QString& code, const QString& password)
+    {
+        auto* kod = d.findChild<QLineEdit*>(QStringLiteral("edtKullaniciKodu"));
+        auto* sifre = d.findChild<QLineEdit*>(QStringLiteral("edtKullaniciSifre"));
+        auto* giris = d.findChild<QPushButton*>(QStringLiteral("btnEvet"));
+        if (!kod || !sifre || !giris) {
+            ADD_FAILURE() << "login controls not found";
+            return int(QDialog::Rejected);
+        }
+        kod->setText(code);
+        sifre->setText(password);
+        giris->click();
+        return d.result();
+    }
+
+    void workstation(const char* tip, int terminal)
+    {
+        ini().writeString(QStringLiteral("Istasyon"), QStringLiteral("Tip"), QString::fromLatin1(tip));
+        ini().writeString(QStringLiteral("Istasyon"), QStringLiteral("TerminalNo"), QString::number(terminal));
+        makeProperties();
+    }
+
+    // Saves a picture of the window when BAYI_SCREENSHOT_DIR is set.
+    static void picture(QWidget& w, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("BAYI_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
+    }
+};
+
+TEST_F(FirstShow, DealerLogsInAndTheWindowShowsTheCustomer)
+{
+    workstation("Musteri", 1);
+    dialogs.allowUnusedAnswers();
+    dialogs.answerExec([](QDialog& d) { return login(d, QStringLiteral("120"), QStringLiteral("1234")); });
+    shell::TfrmListeMain w(*ctx);
+    w.resize(1280, 800);
+    w.show();
+    ASSERT_TRUE(ctx->GirisYapildi);
+    EXPECT_EQ(ctx->user->CariKodu, QStringLiteral("120"));
+    EXPECT_EQ(ctx->user->Plasiyermi, QStringLiteral("H"));
+    const QString nameBar = w.findChild<QLabel*>(QStringLiteral("pnlMusteriAdi"))->text();
+    EXPECT_FALSE(nameBar.isEmpty());
+    EXPECT_TRUE(nameBar.contains(ctx->user->Cariisim)) << nameBar.toStdString();
+    EXPECT_TRUE(w.findChild<QToolButton*>(QStringLiteral("btnSifreDegistir"))->isEnabled());
+    // A dealer with one account gets no customer choice.
+    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("ackCariSecim"))->isVisible());
+    EXPECT_TRUE(w.isVisible());
+    picture(w, "ana-pencere-bayi.png");
+}
+
+TEST_F(FirstShow, SalesmanMustPickACustomerAndCancellingEndsTheRun)
+{
+    workstation("Plasiyer", 1);
+    dialogs.answerExec([](QDialog& d) { return login(d, QStringLiteral("P01"), QStringLiteral("1234")); });
+    dialogs.answerExec([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Cari Rehber"));
+        return int(QDialog::Rejected);  // no customer chosen
+    });
+    shell::TfrmListeMain w(*ctx);
+    w.show();
+    EXPECT_FALSE(ctx->GirisYapildi);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(FirstShow, SalesmanChoosesACustomer)
+{
+    workstation("Plasiyer", 1);
+    dialogs.answerExec([](QDialog& d) { return login(d, QStringLiteral("P01"), QStringLiteral("1234")); });
+    QString chosen;
+    dialogs.answerExec([&chosen](QDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("btnBul"))->click();
+        auto* grid = d.findChild<QTableView*>(QStringLiteral("grdRehber"));
+        if (!grid || grid->model()->rowCount() == 0) {
+            ADD_FAILURE() << "no customers offered";
+            return int(QDialog::Rejected);
+        }
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        chosen = grid->model()->index(0, 0).data(Qt::EditRole).toString();
+        d.findChild<QPushButton*>(QStringLiteral("btnTamam"))->click();
+        return d.result();
+    });
+    dialogs.allowUnusedAnswers();
+    shell::TfrmListeMain w(*ctx);
+    w.show();
+    ASSERT_TRUE(ctx->GirisYapildi);
+    EXPECT_EQ(ctx->user->Plasiyermi, QStringLiteral("E"));
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(ctx->user->CariKodu, chosen);
+    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("ackCariSecim"))->isVisible());
+}
+
+TEST_F(FirstShow, CancelledLoginClosesWithoutQuestionsOrLogout)
+{
+    workstation("Musteri", 1);
+    dialogs.answerExec([](QDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("btnHayir"))->click();
+        return int(QDialog::Rejected);
+    });
+    shell::TfrmListeMain w(*ctx);
+    w.show();
+    EXPECT_FALSE(ctx->GirisYapildi);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(testsupport::findTraced(ctx->dataModule->trace(), QStringLiteral("exec ap_Logout :ID")), -1);
+}
+
+}  // namespace
