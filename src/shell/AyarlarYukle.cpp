@@ -169,6 +169,12 @@ T* bul(TfrmListeMain& window, const char* name)
     return window.findChild<T*>(QLatin1String(name));
 }
 
+// The search page, once it has moved into its tab.
+catalogue::AramaSayfasi* aramaSayfasi(TfrmListeMain& window)
+{
+    return window.arama() ? window.arama() : window.findChild<catalogue::AramaSayfasi*>();
+}
+
 void zamanlayiciBaslat(TfrmListeMain& window, const char* name, int intervalMs)
 {
     if (QTimer* t = window.timer(name)) {
@@ -201,7 +207,7 @@ void ekranAnahtarlari(AppContext& ctx, TfrmListeMain& window)
         w->setVisible(p.AylikBorcGoster);
 
     if (p.KatalogGorunum) {
-        if (catalogue::AramaSayfasi* arama = window.arama())
+        if (catalogue::AramaSayfasi* arama = aramaSayfasi(window))
             arama->setKatalogGorunum(true);
     }
 
@@ -242,7 +248,7 @@ void ekranAnahtarlari(AppContext& ctx, TfrmListeMain& window)
     if (p.FooterIsActive)
         zamanlayiciBaslat(window, "tmrFooter", p.BannerSure * 1000);
 
-    if (catalogue::AramaSayfasi* arama = window.arama())
+    if (catalogue::AramaSayfasi* arama = aramaSayfasi(window))
         arama->setBilgiPaneliGorunur(p.FiyatSekmesi);
 
     if (p.UstBanner) {

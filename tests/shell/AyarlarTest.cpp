@@ -1,5 +1,7 @@
 #include "shell/AyarlarYukle.h"
 
+#include "catalogue/AramaSayfasi.h"
+#include "catalogue/DovizPanel.h"
 #include "data/ProgramUser.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
@@ -17,6 +19,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -237,6 +241,35 @@ TEST_F(AyarlarTest, ShippingChoiceOnTheWindowIsFilledAndShownOnlyWithMultiBranch
     EXPECT_FALSE(combo->isHidden());
 }
 
+TEST_F(AyarlarTest, AppliedSettingsReachTheSearchPage)
+{
+    catalogue::AramaSayfasi::yerlestir(window());
+    sql(QStringLiteral("UPDATE tb_ayarlar SET FIYATSEKMESI = 'H', DOVIZ_ISVISIBLE = 1"));
+    ASSERT_TRUE(yukle());
+    shell::AyarlarUygula(ctx, window());
+    TfrmListeMain& w = window();
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("pnlIskonto"))->isHidden());
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblIsk1"))->text(), QStringLiteral("Gen.1"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblIsk7"))->text(), QStringLiteral("Özel"));
+    EXPECT_TRUE(w.isButtonVisible(QStringLiteral("btnSanalPos")));
+    const QString euro = catalogue::DovizPanel::kurMetni(shell::DovizKuruGetir(*ctx.company, ctx.properties->EuroID));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblEuro"))->text(), euro);
+
+    sql(QStringLiteral("UPDATE tb_ayarlar SET FIYATSEKMESI = 'E', SANALPOS_ISACTIVE = 0"));
+    ASSERT_TRUE(yukle());
+    shell::AyarlarUygula(ctx, w);
+    EXPECT_FALSE(w.findChild<QWidget*>(QStringLiteral("pnlIskonto"))->isHidden());
+    EXPECT_FALSE(w.isButtonVisible(QStringLiteral("btnSanalPos")));
+}
+
+TEST_F(AyarlarTest, ScreenProfileWidensTheQuickSearchForEveryBrand)
+{
+    catalogue::AramaSayfasi::yerlestir(window());
+    ctx.properties->FCompanyBr = QStringLiteral("baska");
+    shell::EkranProfiliUygula(ctx, window());
+    EXPECT_EQ(window().findChild<QLineEdit*>(QStringLiteral("edtHizliArama"))->width(), 400);
+}
+
 // ---------------------------------------------------------------- user type
 
 TEST_F(AyarlarTest, UserTypeDecidesTheStaffButtons)
@@ -340,8 +373,10 @@ TEST_F(AyarlarTest, ExchangeRateIsZeroForAnUnknownCurrency)
 
 TEST_F(AyarlarTest, SalesmanCodesAreDistinctSortedAndNeverEmpty)
 {
-    sql(QStringLiteral("UPDATE tb_carisabit SET PLASIYER_KODU = '' WHERE rowid IN "
-                       "(SELECT rowid FROM tb_carisabit LIMIT 2)"));
+    sql(QStringLiteral("UPDATE tb_carisabit SET PLASIYER_KODU = '' "
+                       "WHERE cari_kod = (SELECT MIN(cari_kod) FROM tb_carisabit)"));
+    sql(QStringLiteral("UPDATE tb_carisabit SET PLASIYER_KODU = NULL "
+                       "WHERE cari_kod = (SELECT MAX(cari_kod) FROM tb_carisabit)"));
     const auto kodlar = shell::plasiyerKodlari(*ctx.company);
     ASSERT_FALSE(kodlar.empty());
     for (size_t i = 0; i < kodlar.size(); ++i) {
