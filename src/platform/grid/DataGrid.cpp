@@ -89,6 +89,10 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(
     m_footer = new GridFooter(*this);
     m_footer->hide();
 
+    // Connected first, so that whoever else follows the grid's resets (the
+    // layout store) sees the columns already laid out.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &DataGrid::keepColumnWidths);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::layOutColumns);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::contentChanged);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, &DataGrid::contentChanged);
     connect(m_model, &QAbstractItemModel::dataChanged, this,
@@ -107,7 +111,6 @@ DataGrid::~DataGrid() = default;
 void DataGrid::setSourceModel(QAbstractItemModel* source)
 {
     m_model->setSourceModel(source);
-    applyColumns();
 }
 
 void DataGrid::setModel(QAbstractItemModel* model)
@@ -119,10 +122,34 @@ void DataGrid::setModel(QAbstractItemModel* model)
 void DataGrid::setColumns(std::vector<GridColumn> columns)
 {
     const int before = m_model->columnCount();
+    // The new columns come with their own widths.
+    m_widths.clear();
+    m_settingColumns = true;
     m_model->setColumns(std::move(columns));
+    m_settingColumns = false;
     for (int c = m_model->columnCount(); c < before; ++c)
         setItemDelegateForColumn(c, nullptr);
     applyColumns();
+}
+
+void DataGrid::keepColumnWidths()
+{
+    if (m_settingColumns)
+        return;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (!isColumnHidden(c) && columnWidth(c) > 0)
+            m_widths.insert(columnKey(c).toLower(), columnWidth(c));
+}
+
+void DataGrid::layOutColumns()
+{
+    // A reset gives the header default sizes: every column takes back the
+    // width it had (the user's), or its own for a column new to the grid.
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const GridColumn& col = m_model->column(c);
+        setColumnWidth(c, m_widths.value(columnKey(c).toLower(), col.width));
+        setColumnHidden(c, !col.visible);
+    }
 }
 
 void DataGrid::applyColumns()
@@ -130,8 +157,6 @@ void DataGrid::applyColumns()
     bool anyFooter = false;
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const GridColumn& col = m_model->column(c);
-        setColumnWidth(c, col.width);
-        setColumnHidden(c, !col.visible);
         anyFooter = anyFooter || col.footer != FooterKind::None;
         QAbstractItemDelegate* old = itemDelegateForColumn(c);
         QAbstractItemDelegate* next = nullptr;

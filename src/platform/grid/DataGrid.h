@@ -98,6 +98,8 @@ protected:
 
 private:
     void applyColumns();
+    void keepColumnWidths();
+    void layOutColumns();
     void contentChanged();
     void rowsChanged(int first, int last);
     void forgetRowHeights();
@@ -109,11 +111,13 @@ private:
     bool m_autoRowHeight = true;
     int m_defaultRowHeight = 20;
     int m_maxRowHeight = 220;
+    QHash<QString, int> m_widths;  // lower-case column key -> width before a reset
     std::vector<bool> m_measured;
     std::vector<int> m_grownRows;
     int m_measuredCount = 0;
     bool m_fitting = false;
     bool m_layingOut = false;
+    bool m_settingColumns = false;
 };
 
 }  // namespace grid

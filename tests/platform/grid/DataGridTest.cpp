@@ -85,6 +85,24 @@ TEST_F(Grid, ColumnsBindFieldsByNameInTheirOwnOrderWithFormatsAndCaptions)
     EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("5,00"));
 }
 
+TEST_F(Grid, AColumnTheUserWidenedKeepsItsWidthOverNewResultsUntilTheColumnsAreSetAgain)
+{
+    GridColumn hidden = column(QStringLiteral("ADET"), QStringLiteral("ADET"), 50);
+    hidden.visible = false;
+    const std::vector<GridColumn> columns{column(QStringLiteral("STOK_KODU"), QStringLiteral("KOD"), 110),
+                                          column(QStringLiteral("stok_adi"), QStringLiteral("ADI"), 350), hidden};
+    grid.setColumns(columns);
+    grid.setSourceModel(&model);
+    EXPECT_EQ(grid.columnWidth(1), 350);
+    grid.setColumnWidth(1, 123);
+    model.setRowSet(products());  // a new search result
+    EXPECT_EQ(grid.columnWidth(0), 110);
+    EXPECT_EQ(grid.columnWidth(1), 123);
+    EXPECT_TRUE(grid.isColumnHidden(2));
+    grid.setColumns(columns);
+    EXPECT_EQ(grid.columnWidth(1), 350);
+}
+
 TEST_F(Grid, WithoutColumnsEveryFieldShowsWithTheSourcesCaptions)
 {
     model.setHeader(QStringLiteral("stok_adi"), QStringLiteral("ÜRÜN ADI"));
