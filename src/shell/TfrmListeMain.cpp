@@ -9,6 +9,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "shell/AppContext.h"
+#include "shell/AyarlarYukle.h"
 #include "shell/Dialogs.h"
 #include "shell/Gorunum.h"
 #include "shell/LayoutStore.h"
@@ -479,10 +480,18 @@ void TfrmListeMain::FormShow()
         data::forcedPasswordChange(m_ctx, this);
         findChild<QToolButton*>(QStringLiteral("btnSifreDegistir"))->setEnabled(true);
 
+        // 5. The start-up notice, if the database has one.
+        AcilisBildirimi(m_ctx, *this);
+        // 6. The settings table into the settings object, and its direct switches.
+        AyarlarYukle(m_ctx, *this);
+
         // 7. The customer to work for.
         auto* ackCariSecim = findChild<QAction*>(QStringLiteral("ackCariSecim"));
-        connect(ackCariSecim, &QAction::triggered, this, [this] { data::ackCariSecim(m_ctx, this, {}); },
-                Qt::UniqueConnection);
+        connect(ackCariSecim, &QAction::triggered, this, [this] {
+            data::CariSecimEkrani ekran;
+            ekran.aramayiTemizle = [this] { if (m_arama) m_arama->actTemizleExecute(); };
+            data::ackCariSecim(m_ctx, this, ekran);
+        }, Qt::UniqueConnection);
         if (m_ctx.user->isSalesman()) {
             ackCariSecim->setEnabled(true);
             ackCariSecim->setVisible(true);
@@ -501,13 +510,26 @@ void TfrmListeMain::FormShow()
         if (!data::ProgramAktifMi(m_ctx, m_ctx.user->KullaniciTipi))
             return;
 
+        // 9. Settings that follow from the user and the customer.
+        AyarlarUygula(m_ctx, *this);
+        PlasiyerListesiDoldur(m_ctx, *this);
+
         // 10. Presence announcement (nothing while BrenkoHost is on).
         dm->AppUserKontrol();
+
+        // 11. The search filters: suppliers, vehicle makes, main categories.
+        m_arama->FiltreleriYukle();
+        // 13. The user's column profile on the result grid.
+        m_arama->KolonProfiliUygula();
     }
 
     // 14. Caption. Until the settings table is read, the company's title.
     const TProperties& p = *m_ctx.properties;
     setWindowTitle(!p.Company.isEmpty() ? p.Company : p.FirmaUnvan);
+
+    // 15. The screen profile of the brand.
+    if (dm)
+        EkranProfiliUygula(m_ctx, *this);
 
     if (dm) {
         // 18. Permissions and lock messages.

@@ -6,6 +6,7 @@
 #include "support/TraceAssert.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -65,8 +66,12 @@ TEST_F(FirstShow, DealerLogsInAndTheWindowShowsTheCustomer)
     EXPECT_FALSE(nameBar.isEmpty());
     EXPECT_TRUE(nameBar.contains(ctx->user->Cariisim)) << nameBar.toStdString();
     EXPECT_TRUE(w.findChild<QToolButton*>(QStringLiteral("btnSifreDegistir"))->isEnabled());
-    // A dealer with one account gets no customer choice.
-    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("ackCariSecim"))->isVisible());
+    // Dealer 120 shares its owner group with another account and the demo
+    // settings switch multi-account work on: the customer choice is offered.
+    EXPECT_TRUE(ctx->properties->CokluCari);
+    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("ackCariSecim"))->isVisible());
+    // The settings table was read and the filter lists were filled.
+    EXPECT_GT(w.findChild<QComboBox*>(QStringLiteral("cmbMarka"))->count(), 1);
     EXPECT_TRUE(w.isVisible());
     picture(w, "ana-pencere-bayi.png");
 }
