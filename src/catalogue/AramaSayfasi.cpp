@@ -15,6 +15,7 @@
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"
 #include "shell/GridExport.h"
+#include "shell/LayoutStore.h"
 #include "shell/MainWindowFilters.h"
 #include "shell/Properties.h"
 #include "shell/SearchText.h"
@@ -175,6 +176,8 @@ AramaSayfasi* AramaSayfasi::yerlestir(shell::TfrmListeMain& window)
     layout->addWidget(page);
 
     page->AktifDakika = [&window] { return window.aktifDakika(); };
+    // The user's column widths are kept with the window's layout.
+    window.layoutStore().trackGrid(page->m_grid, false);
     const auto bagla = [&window, page](const char* name, auto handler) {
         if (auto* action = window.findChild<QAction*>(QLatin1String(name))) {
             QObject::connect(action, &QAction::triggered, page, handler);

@@ -5,6 +5,7 @@
 #include "platform/grid/DataGrid.h"
 #include "shell/AppContext.h"
 #include "shell/AyarlarIni.h"
+#include "shell/LayoutStore.h"
 #include "shell/Properties.h"
 #include "shell/TfrmListeMain.h"
 
@@ -649,6 +650,15 @@ TEST_F(AramaSayfasiTest, MovesIntoTheMainWindowAndTakesItsKeysAndActiveMinutes)
     temizle->trigger();
     EXPECT_EQ(page->findChild<QLineEdit*>(QStringLiteral("edtHizliArama"))->text(), QString());
     EXPECT_EQ(page->grid()->model()->rowCount(), 0);
+
+    // A column the user widened keeps its width in the next run.
+    const int name = page->grid()->columnOf(QStringLiteral("stok_adi"));
+    page->grid()->setColumnWidth(name, 123);
+    window.layoutStore().save();
+    shell::TfrmListeMain next(ctx);
+    next.show();
+    next.arama()->KolonProfiliUygula();
+    EXPECT_EQ(next.arama()->grid()->columnWidth(name), 123);
 }
 
 // ---------------------------------------------------------------- double click
