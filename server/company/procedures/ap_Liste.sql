@@ -150,7 +150,7 @@ harf(i, ic, kod, bitti) AS (
 liste(kod, arama) AS MATERIALIZED (
     SELECT DISTINCT bitti, af_AramaKodu(bitti) FROM harf WHERE bitti <> ''),
 -- Stock state, balance and movement totals of a product (rowid rid) in the
--- warehouse of column SIRA; read one cell at a time.
+-- warehouse of column SIRA.
 depodurum(rid, SIRA, BAKIYE, GIRIS, CIKIS, DURUM) AS NOT MATERIALIZED (
     SELECT s.rowid, w.SIRA, IFNULL(d.BAKIYE, 0.0), IFNULL(d.GIRIS_MIK, 0.0), IFNULL(d.CIKIS_MIK, 0.0),
            CASE WHEN s.ARAYINIZ = 'E' THEN '3ARA'
@@ -192,7 +192,8 @@ terim(n, t) AS (
     UNION
     SELECT w.n, w.k FROM kelime w WHERE length(w.k) = 1),
 -- The word index query: every typed word, each as one of its index words.
--- None when some typed word begins no word of any name.
+-- None when some typed word begins no word of any name; the search then asks
+-- the index for the empty phrase, which no product has.
 adsorgu(q) AS (
     SELECT group_concat(g, ' AND ') FROM (
         SELECT '(' || group_concat('"' || t || '"', ' OR ') || ')' AS g FROM terim GROUP BY n)
@@ -242,10 +243,10 @@ aday(rid) AS MATERIALIZED (
         ORDER BY o.OEM_ARAMA LIMIT @AZAMI)
     UNION
     SELECT rid FROM (
-        SELECT tb_stokara.rowid AS rid FROM adsorgu, tb_stokara
-        WHERE adsorgu.q IS NOT NULL AND tb_stokara MATCH adsorgu.q
+        SELECT rowid AS rid FROM tb_stokara
+        WHERE tb_stokara MATCH IFNULL((SELECT q FROM adsorgu), '""')
           AND EXISTS (SELECT 1 FROM uygun u WHERE u.rid = tb_stokara.rowid)
-        ORDER BY tb_stokara.rowid LIMIT @AZAMI)
+        ORDER BY rowid LIMIT @AZAMI)
     UNION
     SELECT rid FROM (
         SELECT s.rowid AS rid FROM tb_stoksabit s
@@ -326,7 +327,11 @@ aday(rid) AS MATERIALIZED (
 secim(rid) AS MATERIALIZED (
     SELECT s.rowid FROM aday a CROSS JOIN tb_stoksabit s ON s.rowid = a.rid
     ORDER BY s.stok_kodu
-    LIMIT @AZAMI)
+    LIMIT @AZAMI),
+-- Their stock in every warehouse, worked out once per product and warehouse.
+depolar AS MATERIALIZED (
+    SELECT d.rid, d.SIRA, d.BAKIYE, d.GIRIS, d.CIKIS, d.DURUM
+    FROM secim x CROSS JOIN depodurum d ON d.rid = x.rid)
 SELECT f.IMG, f.STOK_IMG, f.stok_kodu, f.stok_adi, f.STOKNOT, f.uretici_kodu, f.Marka,
        f.ACIKLAMA, f.ACIKLAMA1, f.ACIKLAMA2, f.STOKICON, f.arac_marka, f.muadil, f.muadil_kod, f.tamamlayici,
        f.KMP_ACIKLAMA, f.olcu_br1, f.br1_payda, f.br2_payda,
@@ -396,16 +401,16 @@ FROM (
                    s.OLCU_BR1 AS olcu_br1,
                    s.BR1_PAYDA AS br1_payda,
                    s.BR2_PAYDA AS br2_payda,
-                   (SELECT d.DURUM FROM depodurum d WHERE d.rid = s.rowid AND d.SIRA = 1) AS stok_durum,
-                   (SELECT d.DURUM FROM depodurum d WHERE d.rid = s.rowid AND d.SIRA = 2) AS stok_durum1,
-                   (SELECT d.DURUM FROM depodurum d WHERE d.rid = s.rowid AND d.SIRA = 3) AS stok_durum2,
+                   d1.DURUM AS stok_durum,
+                   d2.DURUM AS stok_durum1,
+                   d3.DURUM AS stok_durum2,
                    CASE WHEN IFNULL(t.MIKTAR, 0) > 0 THEN '1' ELSE '0' END AS TSTOKDURUM,
-                   (SELECT d.GIRIS FROM depodurum d WHERE d.rid = s.rowid AND d.SIRA = 1) AS GIRISMIK,
-                   (SELECT d.CIKIS FROM depodurum d WHERE d.rid = s.rowid AND d.SIRA = 1) AS CIKISMIK,
-                   IFNULL((SELECT d.BAKIYE FROM depodurum d WHERE d.rid = s.rowid AND d.SIRA = 1), 0.0) AS stok_bakiye,
-                   IFNULL((SELECT d.BAKIYE FROM depodurum d WHERE d.rid = s.rowid AND d.SIRA = 2), 0.0) AS stok_bakiye1,
-                   IFNULL((SELECT d.BAKIYE FROM depodurum d WHERE d.rid = s.rowid AND d.SIRA = 3), 0.0) AS stok_bakiye2,
-                   IFNULL((SELECT d.BAKIYE FROM depodurum d WHERE d.rid = s.rowid AND d.SIRA = 4), 0.0) AS stok_bakiye3,
+                   d1.GIRIS AS GIRISMIK,
+                   d1.CIKIS AS CIKISMIK,
+                   IFNULL(d1.BAKIYE, 0.0) AS stok_bakiye,
+                   IFNULL(d2.BAKIYE, 0.0) AS stok_bakiye1,
+                   IFNULL(d3.BAKIYE, 0.0) AS stok_bakiye2,
+                   IFNULL(d4.BAKIYE, 0.0) AS stok_bakiye3,
                    IFNULL(k.TIPI, 0) AS KAMPANYA,
                    CASE WHEN s.DOVIZ_ID = 0 THEN 0.0 ELSE s.SATIS_FIAT1 END AS DOV_FIAT,
                    CASE WHEN s.DOVIZ_ID = 0 THEN 'TL' ELSE dv.DOVIZ_KODU END AS DOVIZ_ACIKLAMA,
@@ -430,6 +435,10 @@ FROM (
             FROM secim x
             CROSS JOIN tb_stoksabit s ON s.rowid = x.rid
             CROSS JOIN musteri m
+            LEFT JOIN depolar d1 ON d1.rid = x.rid AND d1.SIRA = 1
+            LEFT JOIN depolar d2 ON d2.rid = x.rid AND d2.SIRA = 2
+            LEFT JOIN depolar d3 ON d3.rid = x.rid AND d3.SIRA = 3
+            LEFT JOIN depolar d4 ON d4.rid = x.rid AND d4.SIRA = 4
             LEFT JOIN TB_DOVIZ dv ON dv.DOVIZ_ID = s.DOVIZ_ID
             LEFT JOIN tb_tedarikcistok t ON t.stok_kodu = s.stok_kodu
             LEFT JOIN tb_kosuliskonto ki ON ki.INCKEYNO = (

@@ -15,6 +15,9 @@ using sql::Token;
 
 namespace {
 
+// Prepared statements a connection keeps for reuse.
+constexpr int kCachedStatements = 200;
+
 // Binds text as UTF-16 so Turkish letters arrive unchanged.
 void bindValue(sqlite3_stmt* st, int index, const QVariant& v)
 {
@@ -81,18 +84,28 @@ QVariant convertTo(ParamType type, const QVariant& v)
     return v;
 }
 
+// What a result column's declared type makes of its values.
+enum class ColumnKind { Plain, Bit, DateTime };
+
+ColumnKind columnKind(sqlite3_stmt* st, int c)
+{
+    const char* decl = sqlite3_column_decltype(st, c);
+    const QByteArray d = decl ? QByteArray(decl).toUpper() : QByteArray();
+    if (d.contains("BIT") || d.contains("BOOL")) return ColumnKind::Bit;
+    if (d.contains("DATE") || d.contains("TIME")) return ColumnKind::DateTime;
+    return ColumnKind::Plain;
+}
+
 // Reads one result column the way SQL Server would hand it over: bit columns
 // as booleans, date-time columns as QDateTime, whole numbers as int when they fit.
-QVariant columnValue(sqlite3_stmt* st, int c)
+QVariant columnValue(sqlite3_stmt* st, int c, ColumnKind kind)
 {
     const int type = sqlite3_column_type(st, c);
     if (type == SQLITE_NULL) return QVariant();
-    const char* decl = sqlite3_column_decltype(st, c);
-    const QByteArray d = decl ? QByteArray(decl).toUpper() : QByteArray();
     if (type == SQLITE_BLOB) {
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c));
     }
-    if (!d.isEmpty() && (d.contains("BIT") || d.contains("BOOL"))) return QVariant(sqlite3_column_int64(st, c) != 0);
+    if (kind == ColumnKind::Bit) return QVariant(sqlite3_column_int64(st, c) != 0);
     if (type == SQLITE_INTEGER) {
         const qint64 n = sqlite3_column_int64(st, c);
         if (n >= INT32_MIN && n <= INT32_MAX) return QVariant(int(n));
@@ -101,17 +114,12 @@ QVariant columnValue(sqlite3_stmt* st, int c)
     if (type == SQLITE_FLOAT) return QVariant(sqlite3_column_double(st, c));
     const auto* p = static_cast<const char16_t*>(sqlite3_column_text16(st, c));
     const QString text = QString::fromUtf16(p, sqlite3_column_bytes16(st, c) / 2);
-    if (!d.isEmpty() && (d.contains("DATE") || d.contains("TIME"))) {
+    if (kind == ColumnKind::DateTime) {
         const QDateTime dt = embedded::parseDateText(text);
         if (dt.isValid()) return dt;
     }
     return text;
 }
-
-struct StmtGuard {
-    sqlite3_stmt* st = nullptr;
-    ~StmtGuard() { sqlite3_finalize(st); }
-};
 
 QVector<Token> solidTokens(const QString& s)
 {
@@ -168,6 +176,9 @@ void EmbeddedBackend::open()
     m_db = db;
     sqlite3_busy_timeout(m_db, 5000);
     sqlite3_extended_result_codes(m_db, 1);
+    // A page cache that holds the working set of a large catalogue; SQLite's
+    // default of 2 MB sends most look-ups of a search to the file.
+    execPlain("PRAGMA cache_size = -65536");
     embedded::registerFunctions(m_db, m_settings.databaseName);
     sqlite3_progress_handler(m_db, 2000, &EmbeddedBackend::progress, this);
     if (!m_settings.erpAsMain && !m_settings.erpPath.isEmpty()) {
@@ -179,6 +190,7 @@ void EmbeddedBackend::open()
         Vars vars;
         vars.insert(QStringLiteral("path"), {m_settings.erpPath, ParamType::Text});
         runSql(QStringLiteral("ATTACH DATABASE :path AS erp"), vars);
+        execPlain("PRAGMA erp.cache_size = -32768");
     }
     const QStringList folders =
         m_settings.procedureFolders.isEmpty() ? defaultProcedureFolders() : m_settings.procedureFolders;
@@ -188,6 +200,7 @@ void EmbeddedBackend::open()
 void EmbeddedBackend::close()
 {
     if (!m_db) return;
+    clearStatements();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -326,14 +339,26 @@ ExecResult EmbeddedBackend::invoke(const embedded::Procedure& proc, Params& para
     return result;
 }
 
+const QVector<EmbeddedBackend::Statement>& EmbeddedBackend::statements(const QString& batch)
+{
+    auto it = m_batchCache.constFind(batch);
+    if (it != m_batchCache.constEnd()) return it.value();
+    if (m_batchCache.size() > 500) m_batchCache.clear();
+    QVector<Statement> parsed;
+    for (const QString& statement : sql::splitStatements(batch)) parsed.push_back({statement, solidTokens(statement)});
+    return m_batchCache.insert(batch, std::move(parsed)).value();
+}
+
 ExecResult EmbeddedBackend::runBatch(const QString& text, Vars& vars, int depth)
 {
     ExecResult last;
     bool haveRows = false;
     BatchState state;
-    for (const QString& statement : sql::splitStatements(text)) {
+    // A copy: a nested call may clear the cache while this batch runs.
+    const QVector<Statement> parsed = statements(text);
+    for (const Statement& statement : parsed) {
         bool hasResult = false;
-        ExecResult r = runOne(statement, vars, depth, state, &hasResult);
+        ExecResult r = runOne(statement.text, statement.solid, vars, depth, state, &hasResult);
         if (hasResult) {
             last.rows = std::move(r.rows);
             haveRows = true;
@@ -345,9 +370,9 @@ ExecResult EmbeddedBackend::runBatch(const QString& text, Vars& vars, int depth)
     return last;
 }
 
-ExecResult EmbeddedBackend::runOne(const QString& statement, Vars& vars, int depth, BatchState& state, bool* hasResult)
+ExecResult EmbeddedBackend::runOne(const QString& statement, const QVector<Token>& t, Vars& vars, int depth,
+                                   BatchState& state, bool* hasResult)
 {
-    const QVector<Token> t = solidTokens(statement);
     if (t.isEmpty()) return {};
     const Token& first = t[0];
 
@@ -405,7 +430,8 @@ ExecResult EmbeddedBackend::runOne(const QString& statement, Vars& vars, int dep
         const QString cond = slice(statement, t, 1, close + 1);
         const QVariant ok = evaluate(QStringLiteral("CASE WHEN ") + cond + QStringLiteral(" THEN 1 ELSE 0 END"), vars);
         if (ok.toInt() != 1) return {};
-        return runOne(slice(statement, t, close + 1, int(t.size())), vars, depth, state, hasResult);
+        const QString then = slice(statement, t, close + 1, int(t.size()));
+        return runOne(then, solidTokens(then), vars, depth, state, hasResult);
     }
     const bool isExec = first.isWord("EXEC") || first.isWord("EXECUTE");
     const bool bareCall = !isExec && first.kind == Tok::Word && m_catalog &&
@@ -524,19 +550,51 @@ ExecResult EmbeddedBackend::runExec(const QString& statement, Vars& vars, int de
     return r;
 }
 
+EmbeddedBackend::Prepared EmbeddedBackend::acquire(const QString& sqliteText)
+{
+    sqlite3_stmt* cached = m_statements.value(sqliteText);
+    if (cached && !sqlite3_stmt_busy(cached)) return {cached, true};
+    // Not cached yet, or in use further up (a statement never is today; a new
+    // one keeps that safe).
+    const bool keep = !cached && m_statements.size() < kCachedStatements;
+    sqlite3_stmt* st = nullptr;
+    const int rc = sqlite3_prepare16_v3(m_db, sqliteText.utf16(), int(sqliteText.size() * 2),
+                                        keep ? SQLITE_PREPARE_PERSISTENT : 0, &st, nullptr);
+    if (rc != SQLITE_OK) fail(rc, sqliteText);
+    if (st && keep) m_statements.insert(sqliteText, st);
+    return {st, st && keep};
+}
+
+void EmbeddedBackend::release(const Prepared& p)
+{
+    if (!p.st) return;
+    if (!p.kept) {
+        sqlite3_finalize(p.st);
+        return;
+    }
+    sqlite3_reset(p.st);
+    sqlite3_clear_bindings(p.st);
+}
+
+void EmbeddedBackend::clearStatements()
+{
+    for (sqlite3_stmt* st : std::as_const(m_statements)) sqlite3_finalize(st);
+    m_statements.clear();
+}
+
 ExecResult EmbeddedBackend::runSql(const QString& sqliteText, Vars& vars)
 {
     ensureOpen();
-    StmtGuard g;
-    const char16_t* tail = nullptr;
-    const int rc = sqlite3_prepare16_v2(m_db, sqliteText.utf16(), int(sqliteText.size() * 2), &g.st,
-                                        reinterpret_cast<const void**>(&tail));
-    if (rc != SQLITE_OK) fail(rc, sqliteText);
-    if (!g.st) return {};  // only blanks
+    struct Guard {
+        Prepared p;
+        ~Guard() { release(p); }
+    } guard{acquire(sqliteText)};
+    sqlite3_stmt* const st = guard.p.st;
+    if (!st) return {};  // only blanks
 
-    const int n = sqlite3_bind_parameter_count(g.st);
+    const int n = sqlite3_bind_parameter_count(st);
     for (int p = 1; p <= n; ++p) {
-        const char* raw = sqlite3_bind_parameter_name(g.st, p);
+        const char* raw = sqlite3_bind_parameter_name(st, p);
         if (!raw) throw Error(QStringLiteral("Positional '?' parameters are not supported; name them."), Error::Kind::Parameter);
         const QString name = QString::fromUtf8(raw + 1).toLower();
         auto it = vars.constFind(name);
@@ -547,23 +605,29 @@ ExecResult EmbeddedBackend::runSql(const QString& sqliteText, Vars& vars)
             throw Error(QStringLiteral("Parameter '%1' was not bound.").arg(QString::fromUtf8(raw)),
                         Error::Kind::Parameter);
         }
-        bindValue(g.st, p, it->value);
+        bindValue(st, p, it->value);
     }
 
-    const int cols = sqlite3_column_count(g.st);
+    // Columns are read after the first step: a kept statement that SQLite
+    // prepares again for a changed schema has its new columns only then.
+    int s = sqlite3_step(st);
+    if (s != SQLITE_ROW && s != SQLITE_DONE) fail(s, sqliteText);
+    const int cols = sqlite3_column_count(st);
     QStringList names;
-    for (int c = 0; c < cols; ++c) names << QString::fromUtf8(sqlite3_column_name(g.st, c));
+    QVector<ColumnKind> kinds;
+    for (int c = 0; c < cols; ++c) {
+        names << QString::fromUtf8(sqlite3_column_name(st, c));
+        kinds << columnKind(st, c);
+    }
     ExecResult result;
     result.rows = RowSet(names);
-    for (;;) {
-        const int s = sqlite3_step(g.st);
-        if (s == SQLITE_DONE) break;
-        if (s != SQLITE_ROW) fail(s, sqliteText);
+    for (; s == SQLITE_ROW; s = sqlite3_step(st)) {
         QVector<QVariant> row(cols);
-        for (int c = 0; c < cols; ++c) row[c] = columnValue(g.st, c);
+        for (int c = 0; c < cols; ++c) row[c] = columnValue(st, c, kinds[c]);
         result.rows.addRow(std::move(row));
     }
-    if (!sqlite3_stmt_readonly(g.st)) result.rowsAffected = sqlite3_changes(m_db);
+    if (s != SQLITE_DONE) fail(s, sqliteText);
+    if (!sqlite3_stmt_readonly(st)) result.rowsAffected = sqlite3_changes(m_db);
     return result;
 }
 

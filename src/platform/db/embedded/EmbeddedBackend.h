@@ -2,6 +2,7 @@
 
 #include "platform/db/Backend.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqlLexer.h"
 #include "platform/db/embedded/ProcedureCatalog.h"
 
 #include <QElapsedTimer>
@@ -51,13 +52,32 @@ private:
         bool returned = false;
     };
 
+    // A statement of a batch with its tokens (blanks and comments left out).
+    struct Statement {
+        QString text;
+        QVector<sql::Token> solid;
+    };
+    const QVector<Statement>& statements(const QString& batch);
+
     ExecResult runBatch(const QString& text, Vars& vars, int depth);
-    ExecResult runOne(const QString& statement, Vars& vars, int depth, BatchState& state, bool* hasResult);
+    ExecResult runOne(const QString& statement, const QVector<sql::Token>& t, Vars& vars, int depth,
+                      BatchState& state, bool* hasResult);
     ExecResult runSql(const QString& sqliteText, Vars& vars);
     QVariant evaluate(const QString& expression, Vars& vars);
     ExecResult runExec(const QString& statement, Vars& vars, int depth);
     ExecResult invoke(const embedded::Procedure& proc, Params& params, int depth);
     const embedded::Procedure& procedure(const QString& name) const;
+
+    // A prepared statement for the SQLite text: the cached one when it is
+    // free, else a new one, kept for later when there is room. Done with it,
+    // a kept statement is reset for its next use and any other finalized.
+    struct Prepared {
+        sqlite3_stmt* st = nullptr;
+        bool kept = false;
+    };
+    Prepared acquire(const QString& sqliteText);
+    static void release(const Prepared& p);
+    void clearStatements();
 
     void ensureOpen() const;
     void execPlain(const char* sql);
@@ -70,6 +90,13 @@ private:
     sqlite3* m_db = nullptr;
     std::unique_ptr<embedded::ProcedureCatalog> m_catalog;
     QHash<QString, QString> m_rewriteCache;
+    // Batches split into tokenised statements, by batch text: a procedure body
+    // is read once, not on every call.
+    QHash<QString, QVector<Statement>> m_batchCache;
+    // Prepared statements by SQLite text. Procedure bodies are long; preparing
+    // them costs more than running them. SQLite prepares a cached statement
+    // again by itself when the schema has changed.
+    QHash<QString, sqlite3_stmt*> m_statements;
     QElapsedTimer m_clock;
     qint64 m_deadlineMs = -1;
     int m_savepoint = 0;
