@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace shell {
 
 DatabaseNote describeDatabases(const DatabaseChoice& choice)
@@ -105,17 +107,18 @@ int runProgram(int argc, char** argv)
     });
 
     prepareDatabases(context, main, preloader, defaultDataFolder());
-    main.show();
-
-    // BAYI_GRAB=<file.png>: save a picture of the main window once it is up,
-    // then close it (for looking at the program on a machine without a screen).
+    // BAYI_GRAB=<file.png>: a second after start, save a picture of the
+    // window in front (the login screen on a normal start) and end the run;
+    // for looking at the program on a machine without a screen.
     const QString grabFile = qEnvironmentVariable("BAYI_GRAB");
     if (!grabFile.isEmpty()) {
-        QTimer::singleShot(0, &main, [&main, grabFile] {
-            main.grab().save(grabFile);
-            main.close();
+        QTimer::singleShot(1000, &main, [&main, grabFile] {
+            QWidget* front = QApplication::activeModalWidget();
+            (front ? front : static_cast<QWidget*>(&main))->grab().save(grabFile);
+            std::_Exit(0);
         });
     }
+    main.show();
     return QApplication::exec();
 }
 
