@@ -63,16 +63,15 @@ void BM_LookupDataLayer(benchmark::State& state)
     }
 }
 
-void BM_LookupRawSqlite(benchmark::State& state)
+// Prepares, binds one text and steps through every row, as the data layer does per call.
+void runRaw(benchmark::State& state, const char* sql, const QByteArray& text)
 {
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(files().company()).constData(), &db);
-    const QByteArray code = someCode().toUtf8();
     for (auto _ : state) {
-        // Prepared per call, as the data layer does.
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, kLookupRaw, -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, code.constData(), int(code.size()), SQLITE_STATIC);
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, text.constData(), int(text.size()), SQLITE_STATIC);
         int rows = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
             benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
@@ -83,6 +82,8 @@ void BM_LookupRawSqlite(benchmark::State& state)
     }
     sqlite3_close(db);
 }
+
+void BM_LookupRawSqlite(benchmark::State& state) { runRaw(state, kLookupRaw, someCode().toUtf8()); }
 
 void BM_ScanDataLayer(benchmark::State& state)
 {
@@ -93,24 +94,7 @@ void BM_ScanDataLayer(benchmark::State& state)
     }
 }
 
-void BM_ScanRawSqlite(benchmark::State& state)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(files().company()).constData(), &db);
-    for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, kScanRaw, -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, "fren", 4, SQLITE_STATIC);
-        int rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
-            ++rows;
-        }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(rows);
-    }
-    sqlite3_close(db);
-}
+void BM_ScanRawSqlite(benchmark::State& state) { runRaw(state, kScanRaw, QByteArrayLiteral("fren")); }
 
 }  // namespace
 
