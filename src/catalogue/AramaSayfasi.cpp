@@ -4,7 +4,6 @@
 #include "catalogue/StokDurum.h"
 #include "catalogue/StokIkonlari.h"
 #include "catalogue/StokLegend.h"
-#include "catalogue/StokRenkleri.h"
 #include "catalogue/StokSunum.h"
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
@@ -26,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -44,6 +44,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace catalogue {
 namespace {
@@ -571,10 +573,16 @@ void AramaSayfasi::kolonlariKur()
 {
     const shell::TProperties* p = m_ctx.properties.get();
     if (p) {
+        // The row colours RENK1..RENK3 as the settings loader read them.
+        std::array<std::optional<QColor>, 3> satirRenkleri;
+        for (size_t i = 0; i < satirRenkleri.size(); ++i) {
+            if (p->SatirRenkleri[i])
+                satirRenkleri[i] = grid::colourFromBgr(*p->SatirRenkleri[i]);
+        }
         if (!m_sunum)
-            m_sunum = std::make_unique<StokSunum>(m_ctx, StokSunum::ayarlar(*p, m_satirRenkleri));
+            m_sunum = std::make_unique<StokSunum>(m_ctx, StokSunum::ayarlar(*p, satirRenkleri));
         else
-            m_sunum->setAyarlar(StokSunum::ayarlar(*p, m_satirRenkleri));
+            m_sunum->setAyarlar(StokSunum::ayarlar(*p, satirRenkleri));
         m_grid->setRowStyle(m_sunum->satirStili());
         m_grid->setColours(m_sunum->ayarlar().renkler);
     }
@@ -639,15 +647,6 @@ void AramaSayfasi::AnaKategoriLoad()
 void AramaSayfasi::KolonProfiliUygula()
 {
     m_profil = KolonProfili::oku(*m_ctx.company, *m_ctx.user);
-    if (!m_renklerOkundu) {
-        m_satirRenkleri = satirRenkleriniOku(*m_ctx.company);
-        m_renklerOkundu = true;
-    }
-    if (m_ctx.properties) {
-        m_legend->setMuadilVarYok(m_ctx.properties->MuadilVarYok);
-        m_legend->setKampanyaRengi(grid::colourFromBgr(m_ctx.properties->FP_GridKmpColor));
-        m_legend->setDovizGorunur(m_ctx.properties->DovizVisible);
-    }
     kolonlariKur();
     menuyuGuncelle();
     emit kolonProfiliUygulandi(m_profil);

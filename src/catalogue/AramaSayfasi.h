@@ -7,12 +7,9 @@
 
 #include <QWidget>
 
-#include <QColor>
-
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -232,9 +229,6 @@ private:
     db::RowSet m_sonuc;
     KolonProfili m_profil;
     std::unique_ptr<StokSunum> m_sunum;
-    // RENK1..RENK3 of tb_ayarlar, read once with the first profile.
-    std::array<std::optional<QColor>, 3> m_satirRenkleri;
-    bool m_renklerOkundu = false;
     AramaGecmisi m_gecmis;
     int m_gorunum = 0;  // the view button's tag: 0 list, 1 catalogue
     bool m_satirIzle = true;  // the row-move handler is attached

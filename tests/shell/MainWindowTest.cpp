@@ -303,8 +303,9 @@ TEST_F(MainWindowTest, ClosingSavesTheLayoutUnderTheBrandCode)
     ctx.properties->FCompanyBr = QStringLiteral("markatest");
     QStandardItemModel model(3, 2);
     model.setHorizontalHeaderLabels({QStringLiteral("STOKKODU"), QStringLiteral("ACIKLAMA")});
-    auto* grid = new QTableView(window().page(QStringLiteral("tabArama")));
-    grid->setObjectName(QStringLiteral("grdArama"));
+    // A grid of its own: the search page brings the real grdArama.
+    auto* grid = new QTableView(window().page(QStringLiteral("tabSepet")));
+    grid->setObjectName(QStringLiteral("grdOrnek"));
     grid->setModel(&model);
     window().layoutStore().trackGrid(grid, false);
     grid->horizontalHeader()->resizeSection(1, 234);
@@ -312,7 +313,7 @@ TEST_F(MainWindowTest, ClosingSavesTheLayoutUnderTheBrandCode)
     window().show();
     ASSERT_TRUE(window().close());
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Bayi"), QStringLiteral("markatest"));
-    EXPECT_EQ(stored.value(QStringLiteral("grdArama/ACIKLAMA/Genislik")).toInt(), 234);
+    EXPECT_EQ(stored.value(QStringLiteral("grdOrnek/ACIKLAMA/Genislik")).toInt(), 234);
 }
 
 // ---------------------------------------------------------------- first show
