@@ -23,6 +23,7 @@ CREATE INDEX ix_stokoem_arama        ON tb_stokoem (OEM_ARAMA);
 CREATE INDEX ix_stokoem_stok         ON tb_stokoem (stok_kodu);
 CREATE INDEX ix_stokoem_marka        ON tb_stokoem (ARAC_MARKA);
 CREATE INDEX ix_stoksabit_sinif      ON tb_stoksabit (ALT_GRUP2_KODU);
+CREATE INDEX ix_stoksabit_indirim    ON tb_stoksabit (stok_kodu) WHERE ONCEKI_FIAT > SATIS_FIAT1;
 CREATE INDEX ix_stokarac_model       ON tb_stokarac (ARACMODEL_ID);
 CREATE INDEX ix_aracmodel_marka      ON tb_aracmodel (ARACMARKA_ID, MODEL);
 CREATE INDEX ix_stokgrup_ust         ON tb_stokgrup (UST_GRUP_KODU);

@@ -62,7 +62,8 @@
 -- How it runs. The first criterion set in this order picks the candidate
 -- products through an index (@SURUCU): text, exact code, equivalence group,
 -- complementary list, vehicle model, vehicle make, sub-group, vehicle class,
--- brand, main group, campaign, new, opportunity. Without any of them the
+-- brand, main group, campaign, new, opportunity, cut price. Without any of
+-- them (stock state alone, or nothing but the blank state) the
 -- products are read in stock-code order until @AZAMI pass. Every criterion is
 -- then checked on the candidates, the first @AZAMI by stock code are kept,
 -- and only those are priced and given their states and marks.
@@ -119,6 +120,7 @@ DECLARE @SURUCU int = CASE
     WHEN IFNULL(@KMP, 0) <> 0 THEN 11
     WHEN IFNULL(@YENI, 0) <> 0 THEN 12
     WHEN @SINIF = 'E' THEN 13
+    WHEN @ALTGRUP = 'E' THEN 14
     ELSE 0 END;
 
 WITH RECURSIVE
@@ -259,8 +261,9 @@ aday(rid) AS MATERIALIZED (
         LIMIT @AZAMI)
     UNION
     SELECT rid FROM (
-        SELECT s.rowid AS rid FROM liste l JOIN tb_stoksabit s ON s.ARAMA_KODU = l.arama
-        WHERE @SURUCU = 4 AND EXISTS (SELECT 1 FROM uygun u WHERE u.rid = s.rowid)
+        SELECT s.rowid AS rid FROM tb_stoksabit s
+        WHERE @SURUCU = 4 AND s.ARAMA_KODU IN (SELECT l.arama FROM liste l)
+          AND EXISTS (SELECT 1 FROM uygun u WHERE u.rid = s.rowid)
         LIMIT @AZAMI)
     UNION
     SELECT rid FROM (
@@ -317,6 +320,12 @@ aday(rid) AS MATERIALIZED (
     SELECT rid FROM (
         SELECT s.rowid AS rid FROM tb_stoksabit s
         WHERE @SURUCU = 13 AND s.FIRSAT = 'E' AND EXISTS (SELECT 1 FROM uygun u WHERE u.rid = s.rowid)
+        LIMIT @AZAMI)
+    UNION
+    SELECT rid FROM (
+        SELECT s.rowid AS rid FROM tb_stoksabit s
+        WHERE @SURUCU = 14 AND s.ONCEKI_FIAT > s.SATIS_FIAT1
+          AND EXISTS (SELECT 1 FROM uygun u WHERE u.rid = s.rowid)
         LIMIT @AZAMI)
     UNION
     SELECT rid FROM (
