@@ -34,14 +34,14 @@
 -- TB_DOVIZ's rate). The customer's pricing term (tb_carisabit.KOSUL_KODU)
 -- gives oran1..oran3 (tb_kosul) and oran4, ORAN6, ORAN7 (tb_kosuliskonto for
 -- the brand: a row for the product's sub-group wins over one for its main
--- group, which wins over the brand-wide row); ORAN5 is the rate of an active percentage campaign.
--- netmaliyet is the list price through the seven rates in turn; an active
--- net-price campaign replaces the chain by its net price (all rates 0).
--- KDVNETMALIYET adds the product's VAT. sizin_fiat is the dealer's own
--- sales price, the VAT-inclusive cost times the profile's kl_carpan, and
--- ISKFIAT that price less kl_iskcarpan percent. A point (STOKPUAN) is worth
--- one percent of the net cost (STOKPUANDEGER). An unknown customer gets list
--- prices.
+-- group, which wins over the brand-wide row); ORAN5 is the rate of an active
+-- percentage campaign. netmaliyet is the list price through the seven rates
+-- in turn; an active net-price campaign replaces the chain by its net price
+-- (all rates 0). KDVNETMALIYET adds the product's VAT. sizin_fiat is the
+-- dealer's own sales price, the VAT-inclusive cost times the profile's
+-- kl_carpan, and ISKFIAT that price less kl_iskcarpan percent. A point
+-- (STOKPUAN) is worth one percent of the net cost (STOKPUANDEGER). An unknown
+-- customer gets list prices.
 --
 -- Stock. stok_durum, stok_durum1, stok_durum2 are the states of the
 -- warehouses in tb_depo.SIRA order 1..3 and stok_bakiye … stok_bakiye3 the
@@ -59,14 +59,16 @@
 -- product this year, 2 last year, 3 when it is in the customer's basket and
 -- 4 when it is in another customer's basket.
 --
--- How it runs. The first criterion set in this order picks the candidate
--- products through an index (@SURUCU): text, exact code, equivalence group,
--- complementary list, vehicle model, vehicle make, sub-group, vehicle class,
--- brand, main group, campaign, new, opportunity, cut price. Without any of
--- them (stock state alone, or nothing but the blank state) the
--- products are read in stock-code order until @AZAMI pass. Every criterion is
--- then checked on the candidates, the first @AZAMI by stock code are kept,
--- and only those are priced and given their states and marks.
+-- How it runs. The first criterion set in this order reads candidates from
+-- its index (@SURUCU): text (code, OEM and word indexes), exact code,
+-- equivalence group, complementary list, vehicle model, vehicle make,
+-- sub-group, vehicle class, brand, main group, campaign, new, opportunity,
+-- cut price; with none of them (a stock state alone, or only the blank state)
+-- the products are read in stock-code order. Each candidate is checked against
+-- every criterion and the reading stops at @AZAMI that pass, so when more
+-- match, which ones are shown follows that index. The first @AZAMI of them by
+-- stock code are kept, and only those are priced and given their states and
+-- marks.
 -- PARAM @METIN text
 -- PARAM @MARKA text
 -- PARAM @CARIKOD text
