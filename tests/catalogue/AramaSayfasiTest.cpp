@@ -591,6 +591,12 @@ TEST_F(AramaSayfasiTest, EnterSearchesFromThePanelAndOrdersFromTheGrid)
     QTest::keyClick(&grdArama(), Qt::Key_Return);
     EXPECT_EQ(basket, QStringList{sayfa().sonuc().text(grdArama().currentSourceRow(), "stok_kodu") + "/liste"});
     EXPECT_EQ(sent(kListe), 1);
+
+    // Enter in the brand box searches too.
+    auto* brand = child<QComboBox>("cmbMarka");
+    brand->setEditText(brand->itemText(1));
+    QTest::keyClick(brand, Qt::Key_Return);
+    EXPECT_EQ(sent(kListe), 2);
 }
 
 TEST_F(AramaSayfasiTest, ExportIsOfferedToTheOrderDeskOnly)
