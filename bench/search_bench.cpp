@@ -22,12 +22,15 @@
 #include "platform/db/embedded/Dialect.h"
 #include "platform/db/embedded/ProcedureCatalog.h"
 #include "platform/db/embedded/SqlFunctions.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/GridColumn.h"
 #include "server/demo/DemoData.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -281,8 +284,40 @@ std::shared_ptr<db::Connection> clientConnection(const QString& dir)
     return conn;
 }
 
+// The first paint of new results in the result grid, offscreen. As in the
+// program the grid already exists and keeps its columns; it gets the new rows
+// (one column per result column, the product name wide enough to wrap, rows
+// growing to fit their text) and paints once.
+void firstPaint(db::RowSetModel& model)
+{
+    static grid::DataGrid* grid = nullptr;
+    static QStringList shownColumns;
+    if (!grid) {
+        grid = new grid::DataGrid;
+        grid->setObjectName(QStringLiteral("grdArama"));
+        grid->resize(1280, 600);
+    }
+    if (shownColumns != model.rowSet().columns()) {
+        shownColumns = model.rowSet().columns();
+        std::vector<grid::GridColumn> columns;
+        for (const QString& name : shownColumns) {
+            grid::GridColumn c;
+            c.field = name;
+            c.caption = name;
+            c.width = name.compare(QLatin1String("stok_adi"), Qt::CaseInsensitive) == 0 ? 160 : 80;
+            columns.push_back(c);
+        }
+        grid->setColumns(std::move(columns));
+    }
+    grid->setSourceModel(&model);
+    QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
+    grid->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+    grid->setSourceModel(nullptr);
+}
+
 // The client's search: the request as the result query sends it, the rows
-// handed to the grid's model.
+// handed to the grid's model and painted once.
 int clientSearch(db::Connection& conn, const QString& text)
 {
     db::RowSet rows = db::Query(conn, kListe)
@@ -303,9 +338,7 @@ int clientSearch(db::Connection& conn, const QString& text)
                           .open();
     db::RowSetModel model;
     model.setRowSet(std::move(rows));
-    // The first paint of grdArama belongs here, inside the timed client path:
-    // the result grid built on `model` with the column profile applied and
-    // rendered once offscreen.
+    firstPaint(model);
     return model.rowCount();
 }
 
@@ -363,6 +396,48 @@ void runSearch(benchmark::State& state, int products, int which)
     state.SetLabel(search.text.toStdString());
 }
 
+// A result of n rows shaped like the search's, with product names long
+// enough to wrap in their column.
+db::RowSet syntheticResult(int n)
+{
+    db::RowSet rows(QStringList{QStringLiteral("stok_kodu"), QStringLiteral("stok_adi"), QStringLiteral("Marka"),
+                                QStringLiteral("stok_bakiye"), QStringLiteral("LISTE_FIAT")});
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QString name = (i % 3 == 0) ? QStringLiteral("ÖN FREN BALATASI TAKIMI DİSKLİ SİSTEM İÇİN UZUN ÜRÜN ADI %1").arg(i)
+                                          : QStringLiteral("YAĞ FİLTRESİ %1").arg(i);
+        rows.addRow({QStringLiteral("DMF-%1").arg(i, 7, 10, QLatin1Char('0')), name, QStringLiteral("DEMİRFREN"),
+                     QVariant(i % 50), QVariant(12.5 + i % 1000)});
+    }
+    return rows;
+}
+
+// The first paint of a 100,000-row result against a 1,000-row one: rows are
+// measured only where they are seen, so the two should cost about the same.
+void paintScaling(benchmark::State& state)
+{
+    db::RowSetModel small, large;
+    small.setRowSet(syntheticResult(1000));
+    large.setRowSet(syntheticResult(100000));
+    double smallSeconds = 0, largeSeconds = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        firstPaint(small);
+        const double a = double(clock.nsecsElapsed()) * 1e-9;
+        clock.start();
+        firstPaint(large);
+        const double b = double(clock.nsecsElapsed()) * 1e-9;
+        state.SetIterationTime(b);
+        smallSeconds += a;
+        largeSeconds += b;
+    }
+    const double n = double(state.iterations());
+    state.counters["paint_1000_ms"] = smallSeconds / n * 1e3;
+    state.counters["paint_100000_ms"] = largeSeconds / n * 1e3;
+    state.counters["ratio"] = smallSeconds > 0 ? largeSeconds / smallSeconds : 0;
+}
+
 std::vector<int> sizes()
 {
     std::vector<int> out;
@@ -389,6 +464,7 @@ int main(int argc, char** argv)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
                 ->MinTime(2.0);
+    benchmark::RegisterBenchmark("Boyama/ilk", paintScaling)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
