@@ -1,9 +1,17 @@
 #include "server/demo/DemoCatalogue.h"
 
+#include "platform/db/embedded/SqlFunctions.h"
+
 #include <cmath>
 #include <cstdio>
 
 namespace demo {
+
+std::string codeSearchForm(const std::string& code)
+{
+    return db::embedded::searchCode(QString::fromStdString(code)).toStdString();
+}
+
 
 quint64 subSeed(quint64 seed, quint64 kind, quint64 index)
 {
@@ -312,15 +320,6 @@ std::string oemNumber(int style, Rng& r)
     }
 }
 
-std::string withoutSeparators(const std::string& s)
-{
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s)
-        if (c != ' ' && c != '.' && c != '-' && c != '/') out += c;
-    return out;
-}
-
 struct Lookup {
     std::vector<int> vehicleGroups, universalGroups;
     std::vector<std::vector<int>> brandsOfGroup;  // per main group
@@ -442,7 +441,7 @@ void makeProduct(quint64 seed, int index, Product& p)
     const Brand& brand = bl[p.brand];
     p.brandName = brand.name;
     p.code = format("%s-%07d", brand.prefix, 1000000 + index);
-    p.searchCode = withoutSeparators(p.code);
+    p.searchCode = codeSearchForm(p.code);
     p.supplierPart = format("%d%d %03d %03d", r.between(0, 9), r.between(0, 9), r.below(1000), r.below(1000));
 
     if (universal) {

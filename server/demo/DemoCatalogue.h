@@ -43,6 +43,10 @@ private:
 // A seed for one item of one kind, independent of the others.
 quint64 subSeed(quint64 seed, quint64 kind, quint64 index);
 
+// A stock or OEM code in the form the search compares codes by; the same rule
+// the search procedures use (af_AramaKodu).
+std::string codeSearchForm(const std::string& code);
+
 struct SubGroup {
     const char* code;      // begins with the main group's code
     const char* name;

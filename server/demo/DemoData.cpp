@@ -1049,10 +1049,7 @@ void writeProducts(SqliteFile& db, const World& w, const std::function<void(cons
                 .real(p.totalIn[wh]).real(p.totalOut[wh]).run();
         }
         for (const auto& [number, make] : p.oems) {
-            std::string search;
-            for (char c : number)
-                if (c != ' ' && c != '.' && c != '-') search += c;
-            oem.text(p.code).text(number).text(search).text(make).run();
+            oem.text(p.code).text(number).text(codeSearchForm(number)).text(make).run();
         }
         if (p.make >= 0) arac.text(p.code).integer(vehicleModelId(p.make, p.model)).text(p.engine).run();
         if (p.factory > 0)
