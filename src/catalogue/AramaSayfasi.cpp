@@ -573,16 +573,10 @@ void AramaSayfasi::kolonlariKur()
 {
     const shell::TProperties* p = m_ctx.properties.get();
     if (p) {
-        // The row colours RENK1..RENK3 as the settings loader read them.
-        std::array<std::optional<QColor>, 3> satirRenkleri;
-        for (size_t i = 0; i < satirRenkleri.size(); ++i) {
-            if (p->SatirRenkleri[i])
-                satirRenkleri[i] = grid::colourFromBgr(*p->SatirRenkleri[i]);
-        }
         if (!m_sunum)
-            m_sunum = std::make_unique<StokSunum>(m_ctx, StokSunum::ayarlar(*p, satirRenkleri));
+            m_sunum = std::make_unique<StokSunum>(m_ctx, StokSunum::ayarlar(*p));
         else
-            m_sunum->setAyarlar(StokSunum::ayarlar(*p, satirRenkleri));
+            m_sunum->setAyarlar(StokSunum::ayarlar(*p));
         m_grid->setRowStyle(m_sunum->satirStili());
         m_grid->setColours(m_sunum->ayarlar().renkler);
     }

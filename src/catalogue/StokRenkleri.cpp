@@ -51,20 +51,4 @@ grid::CellStyle satirStili(const grid::GridRow& satir, const SatirStiliAyarlari&
     }
 }
 
-std::array<std::optional<QColor>, 3> satirRenkleriniOku(db::Connection& connection)
-{
-    std::array<std::optional<QColor>, 3> renkler;
-    db::Query q(connection, QStringLiteral("SELECT RENK1, RENK2, RENK3 FROM tb_ayarlar"));
-    const db::RowSet rows = q.open();
-    if (rows.isEmpty())
-        return renkler;
-    for (int i = 0; i < 3; ++i) {
-        const QVariant v = rows.value(0, i);
-        double d = 0;
-        if (grid::readNumber(v, &d))
-            renkler[size_t(i)] = grid::colourFromBgr(int(d));
-    }
-    return renkler;
-}
-
 }  // namespace catalogue

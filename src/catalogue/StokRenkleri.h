@@ -37,7 +37,4 @@ struct SatirStiliAyarlari {
 // the empty style.
 grid::CellStyle satirStili(const grid::GridRow& satir, const SatirStiliAyarlari& ayarlar) noexcept;
 
-// RENK1, RENK2 and RENK3 of tb_ayarlar (0x00BBGGRR numbers; null: none).
-std::array<std::optional<QColor>, 3> satirRenkleriniOku(db::Connection& connection);
-
 }  // namespace catalogue

@@ -11,8 +11,7 @@
 
 namespace catalogue {
 
-StokSunum::Ayarlar StokSunum::ayarlar(const shell::TProperties& p,
-                                      const std::array<std::optional<QColor>, 3>& satirRenkleri)
+StokSunum::Ayarlar StokSunum::ayarlar(const shell::TProperties& p)
 {
     Ayarlar a;
     a.depoSayisi = p.StokDurum;
@@ -20,7 +19,10 @@ StokSunum::Ayarlar StokSunum::ayarlar(const shell::TProperties& p,
     a.muadilVarYok = p.MuadilVarYok;
     a.yoldaSiparisMiktari = p.YoldaSiparisMiktari;
     a.satir.kampanyaRengi = grid::colourFromBgr(p.FP_GridKmpColor);
-    a.satir.renkler = satirRenkleri;
+    // RENK1..RENK3 of tb_ayarlar as the settings loader read them; null: none.
+    for (size_t i = 0; i < a.satir.renkler.size(); ++i)
+        if (p.SatirRenkleri[i])
+            a.satir.renkler[i] = grid::colourFromBgr(*p.SatirRenkleri[i]);
     a.maliyetRengi = grid::colourFromBgr(p.FP_GridCostCoulmn);
     a.renkler.first = grid::colourFromBgr(p.FP_GridFirstColor);
     a.renkler.next = grid::colourFromBgr(p.FP_GridNextColor);

@@ -21,7 +21,7 @@ class StokSorgulari;
 // formats, and the product row style. A grid page builds its layout from
 // these and its own plain columns:
 //
-//   catalogue::StokSunum sunum(ctx, catalogue::StokSunum::ayarlar(*ctx.properties, renkler));
+//   catalogue::StokSunum sunum(ctx, catalogue::StokSunum::ayarlar(*ctx.properties));
 //   cols.push_back(sunum.stokDurumSutunu(0, "stok_durum"));
 //   cols.push_back(sunum.bakiyeSutunu(0, "stok_bakiye"));
 //   grid.setColumns(cols);
@@ -48,10 +48,9 @@ public:
         // FP_GridActiveTextColor, FP_HeaderTextColor.
         grid::GridColours renkler;
     };
-    // The settings as they stand; the row colours RENK1..RENK3 of tb_ayarlar
-    // (satirRenkleriniOku) are handed in.
-    static Ayarlar ayarlar(const shell::TProperties& properties,
-                           const std::array<std::optional<QColor>, 3>& satirRenkleri = {});
+    // The settings as they stand, the row colours RENK1..RENK3 of tb_ayarlar
+    // included (TProperties::SatirRenkleri).
+    static Ayarlar ayarlar(const shell::TProperties& properties);
 
     // Look-ups on the context's company connection unless others are given.
     StokSunum(shell::AppContext& context, Ayarlar ayarlar, std::shared_ptr<StokSorgulari> sorgular = nullptr);

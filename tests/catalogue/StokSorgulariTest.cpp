@@ -5,6 +5,10 @@
 #include "catalogue/StokIpuclari.h"
 #include "catalogue/StokRenkleri.h"
 #include "catalogue/StokSorgulari.h"
+#include "catalogue/StokSunum.h"
+#include "shell/AyarlarIni.h"
+#include "shell/AyarlarYukle.h"
+#include "shell/Properties.h"
 #include "data/ProgramUser.h"
 #include "platform/db/Query.h"
 #include "shell/AppContext.h"
@@ -193,11 +197,19 @@ TEST_F(Sorgular, ExchangeRatesReadByIdWithZeroForAMissingOne)
 
 TEST_F(Sorgular, RowColoursOfTheSettingsTableWithNullAsNone)
 {
+    // The settings table as the settings loader reads it, into the grid's colours.
+    QTemporaryDir dir;
+    auto renkleriOku = [&] {
+        shell::TProperties p(shell::AyarlarIni(dir.filePath(QStringLiteral("Ayarlar.ini"))));
+        const db::RowSet rows = db::Query(*conn, QStringLiteral("select * from tb_ayarlar")).open();
+        if (!rows.isEmpty()) shell::ayarlariOku(p, rows);
+        return StokSunum::ayarlar(p).satir.renkler;
+    };
     run(*conn, QStringLiteral("DELETE FROM tb_ayarlar"), {});
-    EXPECT_FALSE(satirRenkleriniOku(*conn)[0]);
+    EXPECT_FALSE(renkleriOku()[0]);
     run(*conn, QStringLiteral("INSERT INTO tb_ayarlar (ID, RENK1, RENK2, RENK3) VALUES (1, :R1, NULL, :R3)"),
         {{"R1", 0x0000FF}, {"R3", 0xFF8000}});
-    const auto renkler = satirRenkleriniOku(*conn);
+    const auto renkler = renkleriOku();
     EXPECT_EQ(renkler[0], QColor(255, 0, 0));
     EXPECT_FALSE(renkler[1]);
     EXPECT_EQ(renkler[2], QColor(0, 0x80, 0xFF));

@@ -223,7 +223,8 @@ TEST(SunumAyarlari, SettingsComeFromThePropertiesObject)
     p.YoldaSiparisMiktari = true;
     p.FP_GridKmpColor = 0x0000FF;  // red in 0x00BBGGRR
     p.FP_GridActiveColor = 0x804000;
-    const auto a = StokSunum::ayarlar(p, {QColor(Qt::yellow), std::nullopt, std::nullopt});
+    p.SatirRenkleri = {0x00FFFF, std::nullopt, std::nullopt};  // yellow in 0x00BBGGRR
+    const auto a = StokSunum::ayarlar(p);
     EXPECT_EQ(a.depoSayisi, 3);
     EXPECT_EQ(a.depoBasliklari[0], QStringLiteral("MERKEZ"));
     EXPECT_EQ(a.depoBasliklari[2], QStringLiteral("İZMİR"));
