@@ -7,6 +7,9 @@
 #include <functional>
 #include <memory>
 
+namespace catalogue {
+class TStokBilgi;
+}
 namespace data {
 struct TProgramUser;
 class TDataListeModul;
@@ -31,6 +34,9 @@ struct AppContext {
     std::shared_ptr<db::Connection> company;
     // The logged-in user and the customer worked for; created with the main window.
     std::unique_ptr<data::TProgramUser> user;
+    // The stock information of the product being put into the basket; one
+    // instance for the whole run.
+    std::unique_ptr<catalogue::TStokBilgi> stokBilgi;
     // The data module (connections, login test, presence line, keep-alive timer).
     std::unique_ptr<data::TDataListeModul> dataModule;
     // The connection id the login procedure answered (BAGLANTIID); the
