@@ -8,8 +8,11 @@
 //           backend keeps it prepared, then bound and stepped through the
 //           sqlite3 C API, every column of every row read;
 // one after the other, so both see the same machine. The benchmark time is the
-// client path; the counters give both in milliseconds, their ratio, and what
-// preparing the procedure's statements once costs (prepare_ms).
+// client path with the first paint of the result grid; the counters give the
+// data path (query_ms), the paint (paint_ms), the raw execution (raw_ms), the
+// data path's ratio to the raw execution (ratio), the whole client path's
+// ratio (ratio_paint), and what preparing the procedure's statements once
+// costs (prepare_ms).
 //
 //   ./build/bench/bayi-bench [--benchmark_filter=1000000]
 //   BAYI_BENCH_DIR=/var/tmp/bayi-bench  keeps the databases (DIR/100000, DIR/1000000)
@@ -36,6 +39,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -49,6 +53,15 @@ const QString kListe =
     QStringLiteral("EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,"
                    ":MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER");
 const QString kCustomer = QStringLiteral("120");
+
+// Processor time of the calling thread; the data path and the raw execution
+// run on this thread only.
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // Demo databases by product count, made once and, with BAYI_BENCH_DIR, kept.
 QString databaseDir(int products)
@@ -316,9 +329,9 @@ void firstPaint(db::RowSetModel& model)
     grid->setSourceModel(nullptr);
 }
 
-// The client's search: the request as the result query sends it, the rows
-// handed to the grid's model and painted once.
-int clientSearch(db::Connection& conn, const QString& text)
+// The client's search: the request as the result query sends it and the
+// rows handed to the grid's model. The first paint is timed on its own.
+std::unique_ptr<db::RowSetModel> clientQuery(db::Connection& conn, const QString& text)
 {
     db::RowSet rows = db::Query(conn, kListe)
                           .bindText(QStringLiteral("METIN"), text)
@@ -336,10 +349,9 @@ int clientSearch(db::Connection& conn, const QString& text)
                           .bindBool(QStringLiteral("YENI"), false)
                           .bindBool(QStringLiteral("ISPLASIYER"), false)
                           .open();
-    db::RowSetModel model;
-    model.setRowSet(std::move(rows));
-    firstPaint(model);
-    return model.rowCount();
+    auto model = std::make_unique<db::RowSetModel>();
+    model->setRowSet(std::move(rows));
+    return model;
 }
 
 // The procedure's parameters for the raw path: the client's values, then the
@@ -366,7 +378,7 @@ void runSearch(benchmark::State& state, int products, int which)
     auto conn = clientConnection(dir);
 
     // Both paths must see the same rows.
-    const int clientRows = clientSearch(*conn, search.text);
+    const int clientRows = clientQuery(*conn, search.text)->rowCount();
     const int rawRows = procedure.run(params);
     if (clientRows != rawRows || clientRows == 0) {
         state.SkipWithError(qPrintable(QStringLiteral("'%1': client %2 rows, raw %3 rows")
@@ -374,24 +386,40 @@ void runSearch(benchmark::State& state, int products, int which)
         return;
     }
 
-    double clientSeconds = 0, rawSeconds = 0;
+    double querySeconds = 0, paintSeconds = 0, rawSeconds = 0, queryCpu = 0, rawCpu = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
         clock.start();
-        benchmark::DoNotOptimize(clientSearch(*conn, search.text));
-        const double c = double(clock.nsecsElapsed()) * 1e-9;
+        double cpu = threadCpuSeconds();
+        std::unique_ptr<db::RowSetModel> model = clientQuery(*conn, search.text);
+        queryCpu += threadCpuSeconds() - cpu;
+        const double q = double(clock.nsecsElapsed()) * 1e-9;
         clock.start();
+        firstPaint(*model);
+        const double p = double(clock.nsecsElapsed()) * 1e-9;
+        model.reset();
+        clock.start();
+        cpu = threadCpuSeconds();
         benchmark::DoNotOptimize(procedure.run(params));
+        rawCpu += threadCpuSeconds() - cpu;
         const double r = double(clock.nsecsElapsed()) * 1e-9;
-        state.SetIterationTime(c);
-        clientSeconds += c;
+        state.SetIterationTime(q + p);
+        querySeconds += q;
+        paintSeconds += p;
         rawSeconds += r;
     }
     const double n = double(state.iterations());
     state.counters["rows"] = clientRows;
-    state.counters["client_ms"] = clientSeconds / n * 1e3;
+    // query_ms: statement, RowSet and model; client_ms adds the first paint.
+    state.counters["query_ms"] = querySeconds / n * 1e3;
+    state.counters["paint_ms"] = paintSeconds / n * 1e3;
+    state.counters["client_ms"] = (querySeconds + paintSeconds) / n * 1e3;
     state.counters["raw_ms"] = rawSeconds / n * 1e3;
-    state.counters["ratio"] = rawSeconds > 0 ? clientSeconds / rawSeconds : 0;
+    // The data path against the raw execution of the same statements.
+    state.counters["ratio"] = rawSeconds > 0 ? querySeconds / rawSeconds : 0;
+    // The same on the thread's processor time: steadier on a busy machine.
+    state.counters["ratio_cpu"] = rawCpu > 0 ? queryCpu / rawCpu : 0;
+    state.counters["ratio_paint"] = rawSeconds > 0 ? (querySeconds + paintSeconds) / rawSeconds : 0;
     state.counters["prepare_ms"] = procedure.prepareSeconds() * 1e3;
     state.SetLabel(search.text.toStdString());
 }

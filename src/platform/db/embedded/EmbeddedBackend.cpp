@@ -241,10 +241,19 @@ void EmbeddedBackend::startClock(int timeoutSeconds)
 
 const QString& EmbeddedBackend::rewritten(const QString& tsql)
 {
+    if (const QString* known = m_rewriteByBuffer.find(tsql)) return *known;
     auto it = m_rewriteCache.constFind(tsql);
-    if (it != m_rewriteCache.constEnd()) return it.value();
-    if (m_rewriteCache.size() > 2000) m_rewriteCache.clear();
-    return m_rewriteCache.insert(tsql, embedded::toSqlite(tsql)).value();
+    if (it == m_rewriteCache.constEnd()) {
+        if (m_rewriteCache.size() > 2000) {
+            m_rewriteCache.clear();
+            m_rewriteByBuffer.clear();
+        }
+        it = m_rewriteCache.insert(tsql, embedded::toSqlite(tsql));
+    }
+    // Short texts are mostly made afresh for each call (expressions); only
+    // statements of a batch come back in the same buffer.
+    if (tsql.size() > 200) m_rewriteByBuffer.insert(tsql, it.value());
+    return it.value();
 }
 
 void EmbeddedBackend::execPlain(const char* sql)
@@ -316,9 +325,23 @@ ExecResult EmbeddedBackend::invoke(const embedded::Procedure& proc, Params& para
         vars.insert(bare.toLower(), {convertTo(d.type, v), d.type});
     }
 
-    // A failing procedure leaves no half-done work behind.
-    const QByteArray sp = "bayi_proc_" + QByteArray::number(++m_savepoint);
-    execPlain(("SAVEPOINT " + sp).constData());
+    // A failing procedure leaves no half-done work behind. One savepoint
+    // name per nesting depth: a call's savepoint is always the latest of
+    // its name when it is released or rolled back to.
+    const QByteArray sp = "bayi_proc_" + QByteArray::number(depth);
+    static const QString kSavepoint = QStringLiteral("SAVEPOINT bayi_proc_%1");
+    static const QString kRelease = QStringLiteral("RELEASE bayi_proc_%1");
+    static const QStringList savepoints = [] {
+        QStringList l;
+        for (int d = 0; d <= 17; ++d) l << kSavepoint.arg(d);
+        return l;
+    }();
+    static const QStringList releases = [] {
+        QStringList l;
+        for (int d = 0; d <= 17; ++d) l << kRelease.arg(d);
+        return l;
+    }();
+    stepPlain(savepoints[depth]);
     ExecResult result;
     try {
         result = runBatch(proc.body, vars, depth + 1);
@@ -329,7 +352,7 @@ ExecResult EmbeddedBackend::invoke(const embedded::Procedure& proc, Params& para
         }
         throw;
     }
-    execPlain(("RELEASE " + sp).constData());
+    stepPlain(releases[depth]);
 
     for (Param& p : params) {
         if (p.direction == Direction::In) continue;
@@ -341,12 +364,20 @@ ExecResult EmbeddedBackend::invoke(const embedded::Procedure& proc, Params& para
 
 const QVector<EmbeddedBackend::Statement>& EmbeddedBackend::statements(const QString& batch)
 {
+    if (const QVector<Statement>* known = m_batchByBuffer.find(batch)) return *known;
     auto it = m_batchCache.constFind(batch);
-    if (it != m_batchCache.constEnd()) return it.value();
-    if (m_batchCache.size() > 500) m_batchCache.clear();
-    QVector<Statement> parsed;
-    for (const QString& statement : sql::splitStatements(batch)) parsed.push_back({statement, solidTokens(statement)});
-    return m_batchCache.insert(batch, std::move(parsed)).value();
+    if (it == m_batchCache.constEnd()) {
+        if (m_batchCache.size() > 500) {
+            m_batchCache.clear();
+            m_batchByBuffer.clear();
+        }
+        QVector<Statement> parsed;
+        for (const QString& statement : sql::splitStatements(batch))
+            parsed.push_back({statement, solidTokens(statement)});
+        it = m_batchCache.insert(batch, std::move(parsed));
+    }
+    m_batchByBuffer.insert(batch, it.value());
+    return it.value();
 }
 
 ExecResult EmbeddedBackend::runBatch(const QString& text, Vars& vars, int depth)
@@ -420,18 +451,28 @@ ExecResult EmbeddedBackend::runOne(const QString& statement, const QVector<Token
         return {};
     }
     if (first.isWord("IF")) {
-        if (t.size() < 3 || !t[1].isPunct('('))
-            throw Error(QStringLiteral("IF needs a condition in parentheses: %1").arg(statement.simplified()));
-        int close = 1, d = 0;
-        for (; close < t.size(); ++close) {
-            d += t[close].isPunct('(') ? 1 : t[close].isPunct(')') ? -1 : 0;
-            if (d == 0) break;
+        const IfParts* parts = m_ifByBuffer.find(statement);
+        if (!parts) {
+            if (t.size() < 3 || !t[1].isPunct('('))
+                throw Error(QStringLiteral("IF needs a condition in parentheses: %1").arg(statement.simplified()));
+            int close = 1, d = 0;
+            for (; close < t.size(); ++close) {
+                d += t[close].isPunct('(') ? 1 : t[close].isPunct(')') ? -1 : 0;
+                if (d == 0) break;
+            }
+            IfParts made;
+            made.condition = QStringLiteral("CASE WHEN ") + slice(statement, t, 1, close + 1) +
+                             QStringLiteral(" THEN 1 ELSE 0 END");
+            made.then = slice(statement, t, close + 1, int(t.size()));
+            made.thenTokens = solidTokens(made.then);
+            m_ifByBuffer.insert(statement, std::move(made));
+            parts = m_ifByBuffer.find(statement);
         }
-        const QString cond = slice(statement, t, 1, close + 1);
-        const QVariant ok = evaluate(QStringLiteral("CASE WHEN ") + cond + QStringLiteral(" THEN 1 ELSE 0 END"), vars);
+        // A copy: the memo may be cleared by what the branch runs.
+        const IfParts branch = *parts;
+        const QVariant ok = evaluate(branch.condition, vars);
         if (ok.toInt() != 1) return {};
-        const QString then = slice(statement, t, close + 1, int(t.size()));
-        return runOne(then, solidTokens(then), vars, depth, state, hasResult);
+        return runOne(branch.then, branch.thenTokens, vars, depth, state, hasResult);
     }
     const bool isExec = first.isWord("EXEC") || first.isWord("EXECUTE");
     const bool bareCall = !isExec && first.kind == Tok::Word && m_catalog &&
@@ -440,35 +481,42 @@ ExecResult EmbeddedBackend::runOne(const QString& statement, const QVector<Token
                           !first.isWord("SELECT") && !first.isWord("INSERT") && !first.isWord("UPDATE") &&
                           !first.isWord("DELETE") && !first.isWord("WITH");
     if (isExec || bareCall) {
-        ExecResult r = runExec(statement, vars, depth);
+        ExecResult r = runExec(statement, t, vars, depth);
         *hasResult = r.rows.columnCount() > 0;
         return r;
     }
 
     // SELECT @A = expr, @B = expr FROM ...: assignment from the last row.
     if (first.isWord("SELECT") && t.size() > 2 && t[1].kind == Tok::Variable && t[2].text == QLatin1String("=")) {
-        QVector<Token> all = sql::tokenize(statement);
-        QStringList targets;
-        int depthP = 0;
-        for (int i = 0; i < all.size(); ++i) {
-            const Token& k = all[i];
-            if (k.isPunct('(')) ++depthP;
-            else if (k.isPunct(')')) --depthP;
-            if (depthP == 0 && k.isWord("FROM")) break;
-            if (depthP != 0 || k.kind != Tok::Variable) continue;
-            const int eq = sql::nextSolid(all, i + 1);
-            const int before = sql::prevSolid(all, i);
-            if (eq < all.size() && all[eq].text == QLatin1String("=") && before >= 0 &&
-                (all[before].isWord("SELECT") || all[before].isPunct(','))) {
-                targets << k.text.mid(1).toLower();
-                for (int r = i; r <= eq; ++r) all[r].text.clear();
+        const Assignment* known = m_assignmentByBuffer.find(statement);
+        if (!known) {
+            QVector<Token> all = sql::tokenize(statement);
+            Assignment made;
+            int depthP = 0;
+            for (int i = 0; i < all.size(); ++i) {
+                const Token& k = all[i];
+                if (k.isPunct('(')) ++depthP;
+                else if (k.isPunct(')')) --depthP;
+                if (depthP == 0 && k.isWord("FROM")) break;
+                if (depthP != 0 || k.kind != Tok::Variable) continue;
+                const int eq = sql::nextSolid(all, i + 1);
+                const int before = sql::prevSolid(all, i);
+                if (eq < all.size() && all[eq].text == QLatin1String("=") && before >= 0 &&
+                    (all[before].isWord("SELECT") || all[before].isPunct(','))) {
+                    made.targets << k.text.mid(1).toLower();
+                    for (int r = i; r <= eq; ++r) all[r].text.clear();
+                }
             }
+            made.select = sql::join(all);
+            m_assignmentByBuffer.insert(statement, std::move(made));
+            known = m_assignmentByBuffer.find(statement);
         }
-        ExecResult r = runSql(rewritten(sql::join(all)), vars);
+        const Assignment assignment = *known;
+        ExecResult r = runSql(rewritten(assignment.select), vars);
         if (r.rows.rowCount() > 0) {
             const int lastRow = r.rows.rowCount() - 1;
-            for (int c = 0; c < targets.size() && c < r.rows.columnCount(); ++c) {
-                Variable& v = vars[targets[c]];
+            for (int c = 0; c < assignment.targets.size() && c < r.rows.columnCount(); ++c) {
+                Variable& v = vars[assignment.targets[c]];
                 v.value = convertTo(v.type, r.rows.value(lastRow, c));
             }
         }
@@ -482,13 +530,25 @@ ExecResult EmbeddedBackend::runOne(const QString& statement, const QVector<Token
 
 QVariant EmbeddedBackend::evaluate(const QString& expression, Vars& vars)
 {
-    ExecResult r = runSql(rewritten(QStringLiteral("SELECT ") + expression), vars);
-    return r.rows.rowCount() > 0 ? r.rows.value(0, 0) : QVariant();
+    // The first column of the first row, read straight from the statement:
+    // procedures evaluate many small expressions on every call.
+    const QString& sqliteText = rewritten(QStringLiteral("SELECT ") + expression);
+    ensureOpen();
+    struct Guard {
+        Prepared p;
+        ~Guard() { release(p); }
+    } guard{acquire(sqliteText)};
+    sqlite3_stmt* const st = guard.p.st;
+    if (!st) return {};
+    bindVars(st, vars);
+    const int s = sqlite3_step(st);
+    if (s == SQLITE_DONE) return {};
+    if (s != SQLITE_ROW) fail(s, sqliteText);
+    return columnValue(st, 0, columnKind(st, 0));
 }
 
-ExecResult EmbeddedBackend::runExec(const QString& statement, Vars& vars, int depth)
+ExecResult EmbeddedBackend::runExec(const QString& statement, const QVector<Token>& t, Vars& vars, int depth)
 {
-    QVector<Token> t = solidTokens(statement);
     int i = (t[0].isWord("EXEC") || t[0].isWord("EXECUTE")) ? 1 : 0;
     // EXEC @ret = proc ... : the return value is not used by the client.
     if (i + 1 < t.size() && t[i].kind == Tok::Variable && t[i + 1].text == QLatin1String("=")) i += 2;
@@ -552,7 +612,9 @@ ExecResult EmbeddedBackend::runExec(const QString& statement, Vars& vars, int de
 
 EmbeddedBackend::Prepared EmbeddedBackend::acquire(const QString& sqliteText)
 {
-    sqlite3_stmt* cached = m_statements.value(sqliteText);
+    sqlite3_stmt* const* known = m_statementByBuffer.find(sqliteText);
+    sqlite3_stmt* cached = known ? *known : m_statements.value(sqliteText);
+    if (cached && !known) m_statementByBuffer.insert(sqliteText, cached);
     if (cached && !sqlite3_stmt_busy(cached)) return {cached, true};
     // Not cached yet, or in use further up (a statement never is today; a new
     // one keeps that safe).
@@ -561,7 +623,10 @@ EmbeddedBackend::Prepared EmbeddedBackend::acquire(const QString& sqliteText)
     const int rc = sqlite3_prepare16_v3(m_db, sqliteText.utf16(), int(sqliteText.size() * 2),
                                         keep ? SQLITE_PREPARE_PERSISTENT : 0, &st, nullptr);
     if (rc != SQLITE_OK) fail(rc, sqliteText);
-    if (st && keep) m_statements.insert(sqliteText, st);
+    if (st && keep) {
+        m_statements.insert(sqliteText, st);
+        m_statementByBuffer.insert(sqliteText, st);
+    }
     return {st, st && keep};
 }
 
@@ -580,18 +645,11 @@ void EmbeddedBackend::clearStatements()
 {
     for (sqlite3_stmt* st : std::as_const(m_statements)) sqlite3_finalize(st);
     m_statements.clear();
+    m_statementByBuffer.clear();
 }
 
-ExecResult EmbeddedBackend::runSql(const QString& sqliteText, Vars& vars)
+void EmbeddedBackend::bindVars(sqlite3_stmt* st, const Vars& vars)
 {
-    ensureOpen();
-    struct Guard {
-        Prepared p;
-        ~Guard() { release(p); }
-    } guard{acquire(sqliteText)};
-    sqlite3_stmt* const st = guard.p.st;
-    if (!st) return {};  // only blanks
-
     const int n = sqlite3_bind_parameter_count(st);
     for (int p = 1; p <= n; ++p) {
         const char* raw = sqlite3_bind_parameter_name(st, p);
@@ -607,6 +665,18 @@ ExecResult EmbeddedBackend::runSql(const QString& sqliteText, Vars& vars)
         }
         bindValue(st, p, it->value);
     }
+}
+
+ExecResult EmbeddedBackend::runSql(const QString& sqliteText, Vars& vars)
+{
+    ensureOpen();
+    struct Guard {
+        Prepared p;
+        ~Guard() { release(p); }
+    } guard{acquire(sqliteText)};
+    sqlite3_stmt* const st = guard.p.st;
+    if (!st) return {};  // only blanks
+    bindVars(st, vars);
 
     // Columns are read after the first step: a kept statement that SQLite
     // prepares again for a changed schema has its new columns only then.
@@ -629,6 +699,17 @@ ExecResult EmbeddedBackend::runSql(const QString& sqliteText, Vars& vars)
     if (s != SQLITE_DONE) fail(s, sqliteText);
     if (!sqlite3_stmt_readonly(st)) result.rowsAffected = sqlite3_changes(m_db);
     return result;
+}
+
+void EmbeddedBackend::stepPlain(const QString& sqliteText)
+{
+    ensureOpen();
+    struct Guard {
+        Prepared p;
+        ~Guard() { release(p); }
+    } guard{acquire(sqliteText)};
+    const int rc = sqlite3_step(guard.p.st);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail(rc, sqliteText);
 }
 
 void EmbeddedBackend::begin() { execPlain("BEGIN"); }

@@ -43,6 +43,30 @@ public:
     static QStringList defaultProcedureFolders();
 
 private:
+    // Look-ups by the identity of a text's buffer instead of its content. The
+    // statements of a procedure reach the caches as the same shared QString
+    // on every call, and hashing a body of several kilobytes costs more than
+    // running a short search. The memo keeps a reference to every text it
+    // holds, so a buffer it knows cannot be freed and reused for other text.
+    template <typename V>
+    class ByBuffer {
+    public:
+        const V* find(const QString& text) const
+        {
+            auto it = m_map.constFind(text.constData());
+            return it != m_map.constEnd() && it->first.size() == text.size() ? &it->second : nullptr;
+        }
+        void insert(const QString& text, V value)
+        {
+            if (m_map.size() >= 4000) m_map.clear();
+            m_map.insert(text.constData(), {text, std::move(value)});
+        }
+        void clear() { m_map.clear(); }
+
+    private:
+        QHash<const QChar*, std::pair<QString, V>> m_map;
+    };
+
     struct Variable {
         QVariant value;
         ParamType type = ParamType::Null;
@@ -58,13 +82,28 @@ private:
         QVector<sql::Token> solid;
     };
     const QVector<Statement>& statements(const QString& batch);
+    // IF (condition) statement, taken apart once.
+    struct IfParts {
+        QString condition;  // CASE WHEN condition THEN 1 ELSE 0 END
+        QString then;
+        QVector<sql::Token> thenTokens;
+    };
+    ByBuffer<IfParts> m_ifByBuffer;
+    // SELECT @A = x, @B = y FROM ...: the plain select and its targets.
+    struct Assignment {
+        QString select;
+        QStringList targets;
+    };
+    ByBuffer<Assignment> m_assignmentByBuffer;
 
     ExecResult runBatch(const QString& text, Vars& vars, int depth);
     ExecResult runOne(const QString& statement, const QVector<sql::Token>& t, Vars& vars, int depth,
                       BatchState& state, bool* hasResult);
     ExecResult runSql(const QString& sqliteText, Vars& vars);
+    // Binds every named parameter of the statement from the variables.
+    static void bindVars(sqlite3_stmt* st, const Vars& vars);
     QVariant evaluate(const QString& expression, Vars& vars);
-    ExecResult runExec(const QString& statement, Vars& vars, int depth);
+    ExecResult runExec(const QString& statement, const QVector<sql::Token>& t, Vars& vars, int depth);
     ExecResult invoke(const embedded::Procedure& proc, Params& params, int depth);
     const embedded::Procedure& procedure(const QString& name) const;
 
@@ -81,6 +120,8 @@ private:
 
     void ensureOpen() const;
     void execPlain(const char* sql);
+    // A statement without parameters or rows, kept prepared (savepoints).
+    void stepPlain(const QString& sqliteText);
     [[noreturn]] void fail(int rc, const QString& context = QString()) const;
     const QString& rewritten(const QString& tsql);
     void startClock(int timeoutSeconds);
@@ -90,16 +131,18 @@ private:
     sqlite3* m_db = nullptr;
     std::unique_ptr<embedded::ProcedureCatalog> m_catalog;
     QHash<QString, QString> m_rewriteCache;
+    ByBuffer<QString> m_rewriteByBuffer;
     // Batches split into tokenised statements, by batch text: a procedure body
     // is read once, not on every call.
     QHash<QString, QVector<Statement>> m_batchCache;
+    ByBuffer<QVector<Statement>> m_batchByBuffer;
     // Prepared statements by SQLite text. Procedure bodies are long; preparing
     // them costs more than running them. SQLite prepares a cached statement
     // again by itself when the schema has changed.
     QHash<QString, sqlite3_stmt*> m_statements;
+    ByBuffer<sqlite3_stmt*> m_statementByBuffer;
     QElapsedTimer m_clock;
     qint64 m_deadlineMs = -1;
-    int m_savepoint = 0;
 };
 
 }  // namespace db
