@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QTimer>
 
 #include <cstdlib>
@@ -64,12 +65,29 @@ void prepareDatabases(AppContext& context, TfrmListeMain& window, TfrmPreloader&
     }
 }
 
+// The screens' column widths and panel sizes were laid out for a narrow
+// desktop font; where the desktop's own font is wider, a condensed face of
+// the same size keeps captions and amounts inside their columns.
+static void useNarrowFont()
+{
+    const QString condensed = QStringLiteral("DejaVu Sans Condensed");
+    if (!QFontDatabase::families().contains(condensed))
+        return;
+    QFont font = QApplication::font();
+    if (font.family().contains(QLatin1String("Condensed")) || font.family() == QLatin1String("Segoe UI") ||
+        font.family() == QLatin1String("Tahoma"))
+        return;
+    font.setFamily(condensed);
+    QApplication::setFont(font);
+}
+
 int runProgram(int argc, char** argv)
 {
     // Exceptions that escape any event handler reach the error handler.
     diagnostics::BayiApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bayi"));
     QApplication::setOrganizationName(QStringLiteral("Bayi"));
+    useNarrowFont();
     QtDialogs dialogs;
 
     // 1. One copy per executable.

@@ -466,10 +466,12 @@ TEST_F(AramaSayfasiTest, SwitchingTheViewNeedsACriterionThenSearchesTheCatalogue
     EXPECT_EQ(grdArama().gridModel().column(picture).field, QStringLiteral("STOK_IMG"));
     EXPECT_EQ(grdArama().gridModel().column(picture).kind, grid::CellKind::Picture);
     EXPECT_EQ(grdArama().columnWidth(picture), 200);
+    EXPECT_FALSE(grdArama().isColumnHidden(picture));
 
     button->click();
     EXPECT_FALSE(sayfa().katalogGorunum());
     EXPECT_EQ(grdArama().columnWidth(picture), 42);
+    EXPECT_FALSE(grdArama().isColumnHidden(picture));
 }
 
 // ---------------------------------------------------------------- column profile

@@ -4,6 +4,7 @@
 #include "platform/grid/GridFooter.h"
 
 #include <QHeaderView>
+#include <QTimer>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -21,11 +22,31 @@ QString tooltipText(QString text)
     return text;
 }
 
-// Column captions wrap onto a second line in narrow columns, as the grids'
-// tall headers expect ("KDV DAHİL NET MALİYET" over 85 pixels).
+// Column captions wrap in narrow columns, as the grids' tall headers expect
+// ("KDV DAHİL NET MALİYET" over 85 pixels); the header grows to the tallest
+// caption shown, up to three lines.
 class GridHeader : public QHeaderView {
 public:
     explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    QSize sizeHint() const override
+    {
+        QSize size = QHeaderView::sizeHint();
+        if (!model())
+            return size;
+        const QFontMetrics metrics(font());
+        int height = size.height();
+        for (int i = 0; i < count(); ++i) {
+            if (isSectionHidden(i))
+                continue;
+            const QString text = model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            const QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(1, sectionSize(i) - 6), 1000),
+                                                      int(Qt::AlignCenter | Qt::TextWordWrap), text);
+            height = std::max(height, bounds.height() + 6);
+        }
+        size.setHeight(std::min(height, 3 * metrics.lineSpacing() + 6));
+        return size;
+    }
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
@@ -100,6 +121,15 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(
     connect(header, &QHeaderView::sectionResized, this, [this] {
         forgetRowHeights();
         m_footer->update();
+        // The header's height follows its captions' wrapping; measured once
+        // after a run of column changes.
+        if (!m_headerPending) {
+            m_headerPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_headerPending = false;
+                updateGeometries();
+            });
+        }
     });
     connect(header, &QHeaderView::geometriesChanged, m_footer, qOverload<>(&QWidget::update));
 

@@ -118,6 +118,7 @@ private:
     bool m_fitting = false;
     bool m_layingOut = false;
     bool m_settingColumns = false;
+    bool m_headerPending = false;
 };
 
 }  // namespace grid
