@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -92,11 +93,12 @@ TfrmSiparisBilgi::TfrmSiparisBilgi(shell::AppContext& ctx, QWidget* parent) : QD
         cmbSevkSekli->setView(m_liste);
         cmbSevkSekli->setModelColumn(qMax(0, m_rows.columnIndex(kTipi)));
         cmbSevkSekli->setMaxVisibleItems(kListeSatir);
-        const int tipi = m_rows.columnIndex(kTipi);
-        const int aciklama = m_rows.columnIndex(kAciklama);
-        if (tipi >= 0) m_liste->setColumnWidth(tipi, 180);
-        if (aciklama >= 0) m_liste->setColumnWidth(aciklama, 360);
+        m_liste->resizeColumnsToContents();
         m_liste->resizeRowsToContents();
+        // 700 pixels, or what the texts need when they are longer.
+        int genislik = 2 * m_liste->frameWidth() + m_liste->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < m_model->columnCount(); ++c) genislik += m_liste->columnWidth(c);
+        m_liste->setMinimumWidth(qMax(kListeGenislik, genislik));
         connect(cmbSevkSekli, &QComboBox::currentIndexChanged, this, &TfrmSiparisBilgi::secimDegisti);
         cmbSevkSekli->setCurrentIndex(0);
         secimDegisti(0);

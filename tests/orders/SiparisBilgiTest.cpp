@@ -97,7 +97,7 @@ TEST_F(SiparisBilgiTest, SalesmanSeesTheSalesmansTypesAndTheLastOrderOfEachType)
     const QString tip = r.text(0, QStringLiteral("SEVKFIRMA"));
     sevk->setCurrentIndex(sevk->findText(tip));
     const QString detay = child<QLineEdit>(d, "edtSonSiparis")->text();
-    EXPECT_TRUE(detay.endsWith(r.text(0, QStringLiteral("siparis_no")) + QStringLiteral(" nolu sipariş")))
+    EXPECT_TRUE(detay.endsWith(QStringLiteral(" - ") + r.text(0, QStringLiteral("siparis_no"))))
         << detay.toStdString();
 }
 

@@ -18,7 +18,7 @@ SELECT @SONSIPARIS = IFNULL(SEVKFIRMA, '') || ' - ' || strftime('%d.%m.%Y', tari
 SELECT t.SEVK_TIPI                   AS SEVK_TIPI,
        IFNULL(t.SEVK_ACIKLAMA, '')   AS SEVK_ACIKLAMA,
        CASE WHEN t.SIRA = @ILKSIRA THEN @SONSIPARIS
-            ELSE IFNULL((SELECT strftime('%d.%m.%Y', s.tarih) || ' - ' || s.siparis_no || ' nolu sipariş'
+            ELSE IFNULL((SELECT strftime('%d.%m.%Y', s.tarih) || ' - ' || s.siparis_no
                          FROM tb_siparis s
                          WHERE s.cari_kodu = @CARIKOD AND s.SEVKFIRMA = t.SEVK_TIPI AND s.onaylanmis <> 'S'
                          ORDER BY s.tarih DESC, s.siparis_no DESC LIMIT 1), '') END AS SEVK_DETAY
