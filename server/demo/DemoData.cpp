@@ -115,12 +115,13 @@ const Condition kConditions[] = {
 struct ShipType {
     const char* code;
     const char* text;
+    bool customers = true;  // offered to dealers too, not only to salesmen
 };
 const ShipType kShipTypes[] = {
     {"SEÇİNİZ", "Sevk şeklini seçiniz"},
     {"ANLAŞMALI KARGO", "Anlaşmalı kargo firması ile gönderilir, ücret firmamıza aittir."},
     {"ALICI ÖDEMELİ KARGO", "Kargo ücreti alıcı tarafından ödenir."},
-    {"SERVİS ARACI", "Firma servis aracı ile adrese teslim edilir."},
+    {"SERVİS ARACI", "Firma servis aracı ile adrese teslim edilir.", false},
     {"GEL-AL", "Müşteri depodan teslim alır."},
     {"AMBAR", "Şehirler arası ambar ile gönderilir."},
 };
@@ -873,7 +874,8 @@ void writeSettings(SqliteFile& db, const World& w)
         db.insertRow("TB_STOKTABLO", {{"YIL", y}, {"SIRKET", QStringLiteral("DOVANELERP%1").arg(y)}});
     int shipOrder = 0;
     for (const ShipType& s : kShipTypes)
-        db.insertRow("tb_sevktipi", {{"SEVK_TIPI", s.code}, {"SEVK_ACIKLAMA", s.text}, {"SIRA", shipOrder++}});
+        db.insertRow("tb_sevktipi", {{"SEVK_TIPI", s.code}, {"SEVK_ACIKLAMA", s.text}, {"SIRA", shipOrder++},
+                                     {"PLASIYER", "E"}, {"MUSTERI", s.customers ? "E" : "H"}});
 }
 
 void writeReferenceData(SqliteFile& db, const World& w)

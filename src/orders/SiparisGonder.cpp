@@ -1,0 +1,238 @@
+#include "orders/SiparisGonder.h"
+
+#include "data/CariIslemleri.h"
+#include "data/ProgramUser.h"
+#include "orders/OdemeIstegi.h"
+#include "orders/SepetBaglami.h"
+#include "orders/TfrmSiparisBilgi.h"
+#include "platform/db/Error.h"
+#include "platform/db/StoredProc.h"
+#include "shell/AppContext.h"
+#include "shell/Dialogs.h"
+#include "shell/Properties.h"
+#include "shell/TfrmListeMain.h"
+
+#include <QDesktopServices>
+#include <QHash>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace orders {
+
+namespace {
+
+const QString kYetkiYok =
+    QStringLiteral("Terminal Yetkileri Kısıtlanmış Sipariş Gönderme Hakkınız bulunmamaktadır..");
+const QString kIsaretYok = QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz...");
+const QString kBasarili = QStringLiteral("Sipariş Başarıyla Kaydedildi .");
+const QString kKaydedilemedi = QStringLiteral("Sipariş Kaydedilemedi ");
+const QString kPosaYonlendirme = QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz.");
+
+// Amounts are compared in whole cents, as the totals show them: a total
+// shown as 250,00 meets a limit of 250,00 whatever its last binary digits.
+qint64 kurus(double tutar)
+{
+    return qint64(std::llround(tutar * 100.0));
+}
+
+// A value in the type the database declares for its parameter.
+QVariant turunde(db::ParamType tur, const QVariant& v)
+{
+    switch (tur) {
+    case db::ParamType::Text:
+        if (v.typeId() == QMetaType::Bool) return QString(v.toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+        return v.toString();
+    case db::ParamType::Int32: return v.toInt();
+    case db::ParamType::Bool: return v.toBool();
+    case db::ParamType::Float: return v.toDouble();
+    default: return v;
+    }
+}
+
+}  // namespace
+
+QString subeKoduOf(const QString& deger, int depoKodu)
+{
+    const QString depo = QString::number(depoKodu);
+    if (deger.size() > depo.size() && deger.endsWith(depo)) return deger.left(deger.size() - depo.size());
+    return deger.left(1);
+}
+
+SiparisGonderici::SiparisGonderici(shell::AppContext& ctx, SepetBaglami& sepet, QWidget* pencere)
+    : QObject(pencere), m_ctx(ctx), m_sepet(sepet), m_pencere(pencere)
+{
+    setObjectName(QStringLiteral("SiparisGonderici"));
+}
+
+SiparisGonderici::~SiparisGonderici() = default;
+
+void SiparisGonderici::actHemenSiparis()
+{
+    data::TProgramUser& u = *m_ctx.user;
+    const shell::TProperties& p = *m_ctx.properties;
+    shell::Dialogs& dialogs = m_ctx.dialogs;
+
+    // The basket as the user left it, with the customer's current record
+    // (rights, lock state, cargo limit) and fresh totals.
+    m_sepet.bekleyenDuzenlemeyiKaydet();
+    data::MusteriYukle(m_ctx, u.CariKodu, u.TerninalNo);
+    m_sepet.sepetAc();
+    bool nakliye = false;
+
+    if (!u.SiparisGecebilme) {
+        dialogs.message(kYetkiYok, shell::MessageKind::Attention);
+        return;
+    }
+    // Customers order at least SiparisLimitTutar; salesmen are not held to it.
+    if (!u.isSalesman() && p.SiparisLimitAktif && kurus(m_sepet.genelToplam()) < kurus(p.SiparisLimitTutar)) {
+        dialogs.message(p.SiparisLimitMesaj, shell::MessageKind::Attention);
+        return;
+    }
+    // Below the customer's cargo limit the freight is charged: the user agrees or stops.
+    if (u.KargoLimitAktif && kurus(m_sepet.genelToplam()) < kurus(p.KargoLimitTutar)) {
+        nakliye = true;
+        if (!dialogs.confirm(p.KargoLimitMesaj)) return;
+    }
+    if (p.IsCokluSube &&
+        !dialogs.confirm(QStringLiteral("Sipariş ") + m_sepet.sevkiyatYeriBaslik() + QStringLiteral(" geçilecek eminmisiniz?")))
+        return;
+
+    m_sepet.bekleyenDuzenlemeyiKaydet();
+    if (VadeUyarisi) VadeUyarisi();
+
+    if (p.FaturaKilit && u.Durumu == QLatin1String("B")) {
+        dialogs.message(p.FaturaMesaj, shell::MessageKind::Attention);
+        return;
+    }
+    if (p.TumKilit && u.Durumu == QLatin1String("C")) {
+        dialogs.message(p.TumMesaj, shell::MessageKind::Attention);
+        return;
+    }
+    // The totals cover ticked rows only: nothing ticked, nothing to order.
+    if (kurus(m_sepet.genelToplam()) <= 0) {
+        dialogs.message(kIsaretYok, shell::MessageKind::Attention);
+        return;
+    }
+
+    const OdemeKarari karar =
+        OdemeyeYonlendirilsinMi(*m_ctx.company, u.CariKodu, m_sepet.genelToplam(), nakliye, u.isSalesman());
+    if (karar.odenmeli) {
+        odemeyeYonlendir(karar.tutar, nakliye);
+        return;
+    }
+
+    if (!m_sepet.satirVar()) return;
+
+    TfrmSiparisBilgi bilgi(m_ctx, m_pencere);
+    if (dialogs.exec(bilgi) != QDialog::Accepted) return;
+    siparisKaydet(nakliye, bilgi.bakiyeTakibi(), bilgi.sevkSekli());
+}
+
+void SiparisGonderici::siparisKaydet(bool nakliye, const QString& sevkTipi, const QString& sevkFirma)
+{
+    const data::TProgramUser& u = *m_ctx.user;
+    const QString deger = m_sepet.sevkiyatYeriDeger();
+    const int depo = m_sepet.sevkiyatYeriDepo();
+    const QHash<QString, QVariant> degerler = {
+        {QStringLiteral("CARIKOD"), u.CariKodu},
+        {QStringLiteral("PLASIYERMI"), u.Plasiyermi},
+        {QStringLiteral("PLASIYERKODU"), u.PlasiyerKodu},
+        {QStringLiteral("TERMINALNO"), u.TerninalNo},
+        {QStringLiteral("TUMU"), m_sepet.tumu()},
+        {QStringLiteral("SIPARISNOT"), m_sepet.siparisNotu()},
+        {QStringLiteral("SEVKTIPI"), sevkTipi},
+        {QStringLiteral("SEVKFIRMA"), sevkFirma},
+        {QStringLiteral("NAKLIYE"), nakliye},
+        {QStringLiteral("SUBEKODU"), subeKoduOf(deger, depo)},
+        {QStringLiteral("DEPOKODU"), depo},
+        {QStringLiteral("MESAJ"), QString()},
+        {QStringLiteral("GONDERENID"), u.author()},
+    };
+
+    QString mesaj;
+    try {
+        db::StoredProc proc(*m_ctx.company, QStringLiteral("ap_SiparisKaydetDepo"));
+        proc.setTimeout(90);
+        // The parameter list is the one the database declares; a parameter
+        // this client has no value for keeps its default, or gets NULL.
+        for (const db::ParamDesc& d : proc.describe()) {
+            const QString ad = db::bareName(d.name).toUpper();
+            if (d.direction == db::Direction::Out) {
+                proc.addOutput(d.name, d.type, 4000);
+                continue;
+            }
+            const auto it = degerler.constFind(ad);
+            if (it == degerler.constEnd()) {
+                if (!d.hasDefault) proc.addNullInput(d.name, d.type);
+                continue;
+            }
+            const QVariant v = turunde(d.type, it.value());
+            if (d.direction == db::Direction::InOut) proc.addInOut(d.name, d.type, v, 4000);
+            else proc.addInput(d.name, d.type, v);
+        }
+        proc.execute();
+        if (db::findParam(proc.params(), QStringLiteral("MESAJ")) >= 0)
+            mesaj = proc.output(QStringLiteral("@MESAJ")).toString();
+    } catch (const db::Error& e) {
+        m_ctx.dialogs.message(kKaydedilemedi + e.driverText(), shell::MessageKind::Attention);
+        return;
+    }
+    m_ctx.dialogs.message(kBasarili + mesaj, shell::MessageKind::Positive);
+    m_sepet.siparisNotunuTemizle();
+    m_sepet.sepetAc();
+}
+
+void SiparisGonderici::odemeyeYonlendir(double tutar, bool nakliye)
+{
+    const data::TProgramUser& u = *m_ctx.user;
+    const shell::TProperties& p = *m_ctx.properties;
+
+    if (SanalPosaGec) SanalPosaGec();
+
+    OdemeIstegi istek;
+    istek.cariKod = u.CariKodu;
+    istek.plasiyermi = u.Plasiyermi;
+    istek.plasiyerKodu = u.PlasiyerKodu;
+    istek.terminalNo = u.TerninalNo;
+    istek.tumu = m_sepet.tumu();
+    istek.siparisNot = m_sepet.siparisNotu();
+    // The order-information dialog has not run on this path.
+    istek.gonderenId = u.author();
+    istek.nakliye = nakliye ? 1.0 : 0.0;
+    istek.subeKodu = subeKoduOf(m_sepet.sevkiyatYeriDeger(), m_sepet.sevkiyatYeriDepo());
+    istek.depoKodu = QString::number(m_sepet.sevkiyatYeriDepo());
+    istek.tutar = tutar;
+    const int odemeNo = OdemeIstekKaydet(*m_ctx.company, istek);
+
+    m_ctx.dialogs.message(kPosaYonlendirme, shell::MessageKind::Positive);
+    const QUrl adres = odemeSayfasiAdresi(p.SanalPosUrl, odemeNo);
+    if (!p.PosExternal && PosSayfasiYukle) PosSayfasiYukle(adres);
+    else if (AdresAc) AdresAc(adres);
+}
+
+SiparisGonderici* siparisGonderBagla(shell::TfrmListeMain& window, SepetBaglami& sepet)
+{
+    auto* g = new SiparisGonderici(window.context(), sepet, &window);
+    g->AdresAc = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
+    g->SanalPosaGec = [w = &window] {
+        // The payment tab is marked as handled before anything shows it: its
+        // next showing records no request of its own.
+        QWidget* tabPos = w->findChild<QWidget*>(QStringLiteral("tabPos"));
+        if (tabPos) tabPos->setProperty("Tag", 1);
+        if (auto* b = w->findChild<QToolButton*>(QStringLiteral("btnSanalPos"))) b->click();
+        w->showPage(w->page(QStringLiteral("tabSanalPOS")));
+        if (tabPos) {
+            for (QWidget* ust = tabPos->parentWidget(); ust; ust = ust->parentWidget()) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(ust); tabs && tabs->indexOf(tabPos) >= 0) {
+                    tabs->setCurrentWidget(tabPos);
+                    break;
+                }
+            }
+        }
+    };
+    return g;
+}
+
+}  // namespace orders

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+
+namespace shell {
+struct AppContext;
+class TfrmListeMain;
+}  // namespace shell
+
+namespace orders {
+
+class SepetBaglami;
+
+// Branch code of a shipping place: its value is the branch code followed by
+// the warehouse code (the tag), so the branch is what precedes the tag's
+// digits. A value that does not end with the tag gives its first character.
+QString subeKoduOf(const QString& sevkiyatYeriDegeri, int depoKodu);
+
+// "Sipariş Gönder" (actHemenSiparis): turns the ticked rows of the basket
+// scope into an order through ap_SiparisKaydetDepo, after the customer's
+// rights, limits and locks were checked and the shipping details asked; or,
+// when the database says the order must be paid first, records a payment
+// request and sends the user to the payment site.
+//
+// What belongs to other screens is reached through the hooks; an unset hook
+// does nothing unless noted.
+class SiparisGonderici : public QObject {
+    Q_OBJECT
+public:
+    // The basket is reached only through `sepet`, which must outlive this
+    // object. `pencere` is the parent of the order-information dialog.
+    SiparisGonderici(shell::AppContext& context, SepetBaglami& sepet, QWidget* pencere = nullptr);
+    ~SiparisGonderici() override;
+
+    void actHemenSiparis();
+
+    // --- Hooks.
+
+    // The overdue-debt warning, shown before the lock checks when it applies
+    // (it never stops the order).
+    std::function<void()> VadeUyarisi;
+    // Brings the virtual POS page forward on its payment tab, marked as
+    // handled so that showing it does not record a request of its own, and
+    // presses the toolbar's "Sanal Pos" button.
+    std::function<void()> SanalPosaGec;
+    // Loads the payment page into the POS tab's embedded browser (PosExternal
+    // off). Unset: the page opens through AdresAc.
+    std::function<void(const QUrl&)> PosSayfasiYukle;
+    // Opens an address in the system's default browser. siparisGonderBagla
+    // sets it to QDesktopServices::openUrl.
+    std::function<void(const QUrl&)> AdresAc;
+
+private:
+    // The prepayment path: POS page, payment request, message, payment page.
+    void odemeyeYonlendir(double tutar, bool nakliye);
+    // ap_SiparisKaydetDepo with its parameters as the database describes them.
+    void siparisKaydet(bool nakliye, const QString& sevkTipi, const QString& sevkFirma);
+
+    shell::AppContext& m_ctx;
+    SepetBaglami& m_sepet;
+    QWidget* m_pencere;
+};
+
+// Makes the order placement of the main window for the basket page's face
+// `sepet` (which must live as long as the window). The object is a child of
+// the window; its browser hook opens the system browser and the POS hook
+// brings tabSanalPOS forward (tab tabPos current, its "Tag" property set to
+// 1) and presses btnSanalPos. The caller connects the basket's button:
+//     page->SiparisGonder = [g = siparisGonderBagla(window, sepet)] { g->actHemenSiparis(); };
+SiparisGonderici* siparisGonderBagla(shell::TfrmListeMain& window, SepetBaglami& sepet);
+
+}  // namespace orders
