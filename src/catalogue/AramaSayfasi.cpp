@@ -994,6 +994,17 @@ MuadilIstegi AramaSayfasi::muadilIstegi(const QString& muadilKod) const
     return istek;
 }
 
+bool AramaSayfasi::sonucKolonuGorunur(const QString& anahtar) const
+{
+    return m_grid->isColumnVisible(anahtar);
+}
+
+QString AramaSayfasi::sonucKolonuBasligi(const QString& anahtar) const
+{
+    const int c = m_grid->columnOf(anahtar);
+    return c >= 0 ? m_grid->gridModel().column(c).caption : QString();
+}
+
 void AramaSayfasi::muadilAc(int satir)
 {
     const QString kod = hucre(satir, QStringLiteral("muadil_kod"));

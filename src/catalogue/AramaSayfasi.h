@@ -147,6 +147,11 @@ public:
     AramaGecmisi& gecmis() { return m_gecmis; }
     grid::DataGrid* grid() const { return m_grid; }
     MuadilIstegi muadilIstegi(const QString& muadilKod) const;
+    // Whether the result grid shows a column (key or field name) and the
+    // column's caption (empty for an unknown column); screens that show what
+    // the search shows follow these.
+    bool sonucKolonuGorunur(const QString& anahtar) const;
+    QString sonucKolonuBasligi(const QString& anahtar) const;
 
     // A double click on a result cell (source row, column key).
     void hucreCiftTiklandi(int satir, const QString& kolon);

@@ -1,6 +1,8 @@
 #include "catalogue/StokBilgi.h"
 
 #include "platform/db/Query.h"
+#include "platform/grid/DisplayFormat.h"
+#include "shell/Dialogs.h"
 
 namespace catalogue {
 
@@ -49,6 +51,51 @@ bool TStokBilgi::BilgiGetir(db::Connection& connection, const QString& cariKodu)
     Image = rows.toInt(0, QStringLiteral("IMG"));
     Uyari = rows.text(0, QStringLiteral("UYARI"));
     return true;
+}
+
+void TStokBilgi::SepetKotrol(db::Connection& connection, const QString& cariKodu, shell::Dialogs& dialogs)
+{
+    db::Query q(connection,
+                QStringList{QStringLiteral("SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,OZELFIYAT from tb_sepet where stok_kodu=:stok_kodu"),
+                            QStringLiteral("and cari_kodu=:cari_kodu")});
+    q.bindText(QStringLiteral("stok_kodu"), StokKodu);
+    q.bindText(QStringLiteral("cari_kodu"), cariKodu);
+    const db::RowSet rows = q.open();
+    if (rows.isEmpty()) {
+        Yeni = true;
+        SiparisMiktar = 0;
+        CepIsk = 0;
+        OzelFiyat = 0;
+        SatirNot.clear();
+        // No key of an earlier product may survive into an update.
+        KayitNumarasi = 0;
+        return;
+    }
+    Yeni = false;
+    const double miktar = rows.toDouble(0, QStringLiteral("miktar"));
+    if (GonderimYeri == QLatin1String("liste")) {
+        dialogs.message(QStringLiteral("Bu ürün ") + rows.text(0, QStringLiteral("kayit_id"))
+                            + QStringLiteral(" kullanıcı tarafından ") + grid::generalNumber(miktar)
+                            + QStringLiteral(" adet eklenmiş değiştirmek üzeresiniz.."),
+                        shell::MessageKind::Attention);
+    }
+    SiparisMiktar = miktar;
+    CepIsk = rows.toDouble(0, QStringLiteral("cep_isk"));
+    KayitNumarasi = rows.toInt(0, QStringLiteral("inckeyno"));
+    SatirNot = rows.text(0, QStringLiteral("sp_not"));
+    OzelFiyat = rows.toDouble(0, QStringLiteral("OZELFIYAT"));
+}
+
+double TStokBilgi::SiparisKontrol(db::Connection& connection, const QString& cariKodu) const
+{
+    db::Query q(connection, QStringLiteral("EXEC ap_BekleyenSiparisMiktar :STOKKODU,:CARIKODU"));
+    q.bindText(QStringLiteral("STOKKODU"), StokKodu);
+    q.bindText(QStringLiteral("CARIKODU"), cariKodu);
+    const db::RowSet rows = q.open();
+    if (rows.isEmpty())
+        return 0;
+    double miktar = 0;
+    return grid::readNumber(rows.value(0, 0), &miktar) ? miktar : 0;
 }
 
 }  // namespace catalogue

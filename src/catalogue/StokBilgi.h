@@ -5,6 +5,9 @@
 namespace db {
 class Connection;
 }
+namespace shell {
+class Dialogs;
+}
 
 namespace catalogue {
 
@@ -43,6 +46,19 @@ public:
     // (ListeFiat 0: not orderable), so nothing of the previous product can
     // be shown or ordered by mistake. Database errors go to the caller.
     bool BilgiGetir(db::Connection& connection, const QString& cariKodu);
+
+    // The customer's basket row for StokKodu: "SELECT inckeyno,miktar,... from
+    // tb_sepet where stok_kodu=:stok_kodu and cari_kodu=:cari_kodu". Without a
+    // row Yeni is true and the basket fields are empty (KayitNumarasi 0).
+    // With one, Yeni is false and the fields take the first row's values;
+    // when the request came from a product list (GonderimYeri "liste") the
+    // user is told first who added it and how many.
+    void SepetKotrol(db::Connection& connection, const QString& cariKodu, shell::Dialogs& dialogs);
+
+    // Quantity of StokKodu still on order for the customer
+    // ("EXEC ap_BekleyenSiparisMiktar :STOKKODU,:CARIKODU"): the first column
+    // of the first row, 0 without a row.
+    double SiparisKontrol(db::Connection& connection, const QString& cariKodu) const;
 
     // Empties the fields BilgiGetir fills (not StokKodu, GonderimYeri or the
     // basket fields).

@@ -6,6 +6,7 @@
 #include "data/ProgramUser.h"
 #include "data/TfrmGirisEkrani.h"
 #include "data/TfrmUserPasswordChange.h"
+#include "orders/SiparisEkle.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "shell/AppContext.h"
@@ -461,8 +462,10 @@ void TfrmListeMain::showEvent(QShowEvent* event)
 void TfrmListeMain::FormShow()
 {
     // The search page takes tabArama over from the frame's placeholder.
-    if (!m_arama)
+    if (!m_arama) {
         m_arama = catalogue::AramaSayfasi::yerlestir(*this);
+        orders::siparisEkleBagla(*this);
+    }
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
