@@ -138,23 +138,4 @@ TEST_F(SiparisBilgiTest, BalanceTrackingIsOfferedOnlyWithItsSetting)
     }
 }
 
-// BAYI_SCREENSHOT_DIR=/some/folder saves the dialog and its open list.
-TEST_F(SiparisBilgiTest, Picture)
-{
-    const QString dir = qEnvironmentVariable("BAYI_SCREENSHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "BAYI_SCREENSHOT_DIR not set";
-    TfrmSiparisBilgi d(*ctx);
-    auto* sevk = child<QComboBox>(d, "cmbSevkSekli");
-    ASSERT_TRUE(sevk);
-    sevk->setCurrentIndex(1);
-    d.show();
-    QApplication::processEvents();
-    ASSERT_TRUE(d.grab().save(QDir(dir).filePath(QStringLiteral("siparis-bilgi.png"))));
-    sevk->showPopup();
-    QApplication::processEvents();
-    QWidget* liste = sevk->view()->window();
-    ASSERT_TRUE(liste->grab().save(QDir(dir).filePath(QStringLiteral("siparis-bilgi-liste.png"))));
-    sevk->hidePopup();
-}
-
 }  // namespace
