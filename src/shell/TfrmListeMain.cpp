@@ -1,6 +1,7 @@
 #include "shell/TfrmListeMain.h"
 
 #include "catalogue/AramaSayfasi.h"
+#include "orders/SepetSayfasi.h"
 #include "data/CariIslemleri.h"
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
@@ -463,6 +464,9 @@ void TfrmListeMain::FormShow()
     // The search page takes tabArama over from the frame's placeholder.
     if (!m_arama)
         m_arama = catalogue::AramaSayfasi::yerlestir(*this);
+    // The basket page takes tabSepet over.
+    if (!findChild<orders::SepetSayfasi*>())
+        orders::SepetSayfasi::yerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
@@ -533,8 +537,12 @@ void TfrmListeMain::FormShow()
 
     if (dm) {
         // 18. Permissions and lock messages.
-        if (!m_ctx.user->isSalesman())
-            dm->YetkiYukle(m_ctx.user->CariKodu, m_ctx.user->TerninalNo);
+        if (!m_ctx.user->isSalesman()) {
+            const auto yetki = dm->YetkiYukle(m_ctx.user->CariKodu, m_ctx.user->TerninalNo);
+            auto* sepet = findChild<orders::SepetSayfasi*>();
+            if (yetki && sepet)
+                sepet->yetkileriUygula(*yetki);
+        }
         data::acilisKilitMesaji(m_ctx);
 
         // 20. Keep-alive of the presence line (only when BrenkoHost is off).
