@@ -10,6 +10,7 @@
 #include "shell/Properties.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -58,6 +59,7 @@ HizliCariPaneli::HizliCariPaneli(shell::AppContext& context, QWidget* parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->horizontalHeader()->setFixedHeight(35);
     const auto kolon = [](const char* alan, const char* baslik, int genislik, const QString& bicim = QString()) {
         grid::GridColumn c;
         c.field = QLatin1String(alan);

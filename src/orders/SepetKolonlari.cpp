@@ -62,7 +62,7 @@ std::vector<grid::GridColumn> sepetGridKolonlari(const catalogue::StokSunum& s, 
     cols.push_back(duz("sepet_kayit", QStringLiteral("Sepete atan"), 70));
     cols.push_back(duz("uretici_kodu", QStringLiteral("ORJİNAL KODU"), 100));
 
-    grid::GridColumn tarih = duz("kayit_zamani", QStringLiteral("Tarih Saat"), 75);
+    grid::GridColumn tarih = duz("kayit_zamani", QStringLiteral("Tarih Saat"), 85);
     tarih.text = [](const grid::GridRow& r) {
         const QVariant v = r.value(QStringLiteral("kayit_zamani"));
         const QDateTime dt = v.toDateTime();
@@ -78,7 +78,7 @@ std::vector<grid::GridColumn> sepetGridKolonlari(const catalogue::StokSunum& s, 
     muadil.hint = [](const grid::GridRow& r) { return sepetMuadilIpucu(r.integer(QStringLiteral("muadil"))); };
     cols.push_back(muadil);
 
-    grid::GridColumn miktar = duz(kMiktarKolonu, QStringLiteral("Miktar"), 60, kSepetMiktarFormati);
+    grid::GridColumn miktar = duz(kMiktarKolonu, QStringLiteral("Miktar"), 85, kSepetMiktarFormati);
     miktar.footer = grid::FooterKind::Sum;
     miktar.footerFormat = kSepetMiktarToplamFormati;
     cols.push_back(miktar);
@@ -97,6 +97,7 @@ std::vector<grid::GridColumn> sepetGridKolonlari(const catalogue::StokSunum& s, 
     }
 
     grid::GridColumn fabrika = s.fabrikaSutunu(QStringLiteral("TSTOKDURUM"));
+    fabrika.width = 60;
     cols.push_back(fabrika);
 
     const char* bakiyeler[] = {"STOK_BAKIYE", "STOK_BAKIYE1", "STOK_BAKIYE2", "STOK_BAKIYE3"};
@@ -109,7 +110,7 @@ std::vector<grid::GridColumn> sepetGridKolonlari(const catalogue::StokSunum& s, 
     }
 
     cols.push_back(duz("olcu_br1", QStringLiteral("Birim"), 45));
-    cols.push_back(duz("Liste_fiat", QStringLiteral("Liste Fiyatı"), 75, kSepetFiyatFormati));
+    cols.push_back(duz("Liste_fiat", QStringLiteral("Liste Fiyatı"), 85, kSepetFiyatFormati));
 
     const QString* iskBasliklari[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     if (p) {
@@ -142,8 +143,8 @@ std::vector<grid::GridColumn> sepetGridKolonlari(const catalogue::StokSunum& s, 
     ozel.visible = ayar.plasiyer && ayar.ozelFiyat;
     cols.push_back(ozel);
 
-    cols.push_back(duz("NETMALIYET", QStringLiteral("Net Fiyat"), 75, kSepetNetFormati));
-    grid::GridColumn kdvNet = duz("KDVNETMALIYET", QStringLiteral("KDV'li Net Fiyat"), 80, kSepetNetFormati);
+    cols.push_back(duz("NETMALIYET", QStringLiteral("Net Fiyat"), 90, kSepetNetFormati));
+    grid::GridColumn kdvNet = duz("KDVNETMALIYET", QStringLiteral("KDV'li Net Fiyat"), 90, kSepetNetFormati);
     cols.push_back(kdvNet);
     cols.push_back(duz("NETTOPLAM", QStringLiteral("Net Toplam"), 85, kSepetFiyatFormati));
     cols.push_back(duz("KDVLINETTOPLAM", QStringLiteral("KDV'li Net Toplam"), 95, kSepetFiyatFormati));

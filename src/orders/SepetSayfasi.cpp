@@ -157,6 +157,8 @@ void SepetSayfasi::gridKur()
     m_grid->setSortingEnabled(false);
     m_grid->horizontalHeader()->setSectionsMovable(false);
     m_grid->horizontalHeader()->setSectionsClickable(false);
+    // Two-line captions ("Sepete atan", "KDV'li Net Fiyat") fit.
+    m_grid->horizontalHeader()->setFixedHeight(35);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_grid->setFooterVisible(true);
 
