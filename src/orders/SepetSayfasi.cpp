@@ -32,6 +32,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -122,10 +123,11 @@ SepetSayfasi* SepetSayfasi::yerlestir(shell::TfrmListeMain& window)
     if (!window.SepetDoluMu)
         window.SepetDoluMu = [page] { return page->tumSepetteSatirVar(); };
     // The window's own handler (name bar, status bar) runs first.
-    ctx.customerChanged = [onceki = ctx.customerChanged, page] {
+    ctx.customerChanged = [onceki = ctx.customerChanged, page = QPointer<SepetSayfasi>(page)] {
         if (onceki)
             onceki();
-        page->musteriDegisti();
+        if (page)
+            page->musteriDegisti();
     };
 
     const auto bagla = [&window, page](const char* name, void (SepetSayfasi::*handler)()) {
