@@ -688,7 +688,11 @@ void buildCustomerLists(World& w, Rng& r)
         }
         return r.below(w.products);
     };
-    for (int k = 0; k < 4; ++k) basket(w.customers[0], freshProduct(), false, k < 3 ? 1 : 2);
+    // The demo dealer's basket: four lines from terminal 1, one unticked and
+    // one with a note, and one line from terminal 2.
+    for (int k = 0; k < 5; ++k) basket(w.customers[0], freshProduct(), false, k < 4 ? 1 : 2);
+    w.baskets[w.baskets.size() - 5].note = "Acil";
+    w.baskets[w.baskets.size() - 3].ticked = 0;
     inBasket.clear();
     for (int k = 0; k < 2; ++k) basket(w.customers[1], freshProduct(), true, 1);
     for (int n = 0; n < 12; ++n) {
@@ -1072,7 +1076,8 @@ void writeDocuments(SqliteFile& db, const World& w)
     SqliteStatement sepet = db.insert("tb_sepet", "cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,"
                                                   "cep_isk,kayit_id,sp_not,OZELFIYAT,sp_onay,kayit_zamani");
     for (const BasketLine& b : w.baskets)
-        sepet.text(b.customer).text(b.code).real(b.qty).text(b.bySalesman).textOrNull(b.salesman).integer(b.terminal)
+        // A customer's line has an empty salesman code, as the client writes it.
+        sepet.text(b.customer).text(b.code).real(b.qty).text(b.bySalesman).text(b.salesman).integer(b.terminal)
             .real(b.pocket).text(b.writer).text(b.note).real(b.special).integer(b.ticked).text(b.time).run();
     SqliteStatement takip = db.insert("tb_stoktakiplistesi", "CARI_KODU,STOK_KODU,MIKTAR,onay,PLASIYER_KODU,KAYIT_ZAMANI");
     for (const WatchEntry& e : w.watch)

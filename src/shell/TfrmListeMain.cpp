@@ -6,7 +6,8 @@
 #include "data/ProgramUser.h"
 #include "data/TfrmGirisEkrani.h"
 #include "data/TfrmUserPasswordChange.h"
-#include "orders/SiparisEkle.h"
+#include "orders/SepetSayfasi.h"
+#include "orders/SiparisSayfalari.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "shell/AppContext.h"
@@ -462,10 +463,10 @@ void TfrmListeMain::showEvent(QShowEvent* event)
 void TfrmListeMain::FormShow()
 {
     // The search page takes tabArama over from the frame's placeholder.
-    if (!m_arama) {
+    if (!m_arama)
         m_arama = catalogue::AramaSayfasi::yerlestir(*this);
-        orders::siparisEkleBagla(*this);
-    }
+    // The basket and ordering screens, connected to the search page.
+    orders::siparisSayfalariniYerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
@@ -536,8 +537,12 @@ void TfrmListeMain::FormShow()
 
     if (dm) {
         // 18. Permissions and lock messages.
-        if (!m_ctx.user->isSalesman())
-            dm->YetkiYukle(m_ctx.user->CariKodu, m_ctx.user->TerninalNo);
+        if (!m_ctx.user->isSalesman()) {
+            const auto yetki = dm->YetkiYukle(m_ctx.user->CariKodu, m_ctx.user->TerninalNo);
+            auto* sepet = findChild<orders::SepetSayfasi*>();
+            if (yetki && sepet)
+                sepet->yetkileriUygula(*yetki);
+        }
         data::acilisKilitMesaji(m_ctx);
 
         // 20. Keep-alive of the presence line (only when BrenkoHost is off).

@@ -27,16 +27,36 @@ struct Section {
 
 Section parseSection(const QString& text)
 {
+    // Literal text, then the first run of pattern characters, then literal
+    // text again. Text in quotes ('...' or "...") is always literal, so a
+    // caption such as "'T.Miktar '#,##0." keeps its dot.
     Section s;
-    qsizetype start = 0;
-    while (start < text.size() && !isPatternChar(text.at(start)))
-        ++start;
-    qsizetype end = start;
-    while (end < text.size() && isPatternChar(text.at(end)))
-        ++end;
-    s.prefix = text.left(start);
-    s.suffix = text.mid(end);
-    const QString pattern = text.mid(start, end - start);
+    QString pattern;
+    enum { Prefix, Pattern, Suffix } part = Prefix;
+    QChar quote;
+    for (const QChar c : text) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            else
+                (part == Prefix ? s.prefix : s.suffix) += c;
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            quote = c;
+            if (part == Pattern)
+                part = Suffix;
+            continue;
+        }
+        if (part != Suffix && isPatternChar(c)) {
+            part = Pattern;
+            pattern += c;
+            continue;
+        }
+        if (part == Pattern)
+            part = Suffix;
+        (part == Prefix ? s.prefix : s.suffix) += c;
+    }
     s.hasDigits = !pattern.isEmpty();
     s.grouped = pattern.contains(u',');
     const qsizetype point = pattern.indexOf(u'.');

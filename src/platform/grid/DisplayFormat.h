@@ -18,8 +18,10 @@ namespace grid {
 // the positive one. A ',' anywhere in the digit pattern turns on thousands
 // grouping; the count of '0' and '#' after the '.' gives the decimals ('0'
 // always written, '#' only when not zero). Any other character is copied as
-// it stands. Output uses Turkish separators: '.' groups, ',' decimals. The
-// integer part always has at least one digit, so 0,5 never shows as ",5".
+// it stands; text in quotes ('...' or "...") is copied without the quotes,
+// pattern characters included. Output uses Turkish separators: '.' groups,
+// ',' decimals. The integer part always has at least one digit, so 0,5 never
+// shows as ",5".
 QString formatNumber(double value, const QString& format);
 
 // A cell value in a display format: numbers (and text that reads as a

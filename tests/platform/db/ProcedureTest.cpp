@@ -46,6 +46,24 @@ EXEC ap_StokSay @MARKA = @MARKA, @ENAZ = 0, @TOPLAM = @T OUTPUT;
 SET @SONUC = @T * 10;
 SELECT @SONUC AS SONUC;
 )"));
+        // Rows of another procedure into a temporary table, by column name.
+        testsupport::writeProcedure(folder, QStringLiteral("ap_Aktar"), QStringLiteral(R"(
+-- PARAM @MARKA text
+-- PARAM @ADET int out
+CREATE TEMP TABLE IF NOT EXISTS aktarilan (ADET INTEGER, STOK_KODU TEXT, NOTU TEXT DEFAULT 'yok');
+DELETE FROM temp.aktarilan;
+INSERT INTO temp.aktarilan EXEC ap_StokSay @MARKA = @MARKA, @ENAZ = 0;
+SELECT @ADET = COUNT(*) FROM temp.aktarilan;
+SELECT * FROM temp.aktarilan ORDER BY STOK_KODU;
+)"));
+        testsupport::writeProcedure(folder, QStringLiteral("ap_Reddet"), QStringLiteral(R"(
+-- PARAM @STOK text
+UPDATE tb_stoksabit SET adet = adet + 100 WHERE stok_kodu = @STOK;
+RAISERROR('Bilgi yalnızca', 10, 1);
+IF ((SELECT adet FROM tb_stoksabit WHERE stok_kodu = @STOK) > 100)
+    RAISERROR('Stok ' || @STOK || ' fazla', 16, 1);
+UPDATE tb_stoksabit SET adet = 0 WHERE stok_kodu = @STOK;
+)"));
         useProcedures({folder});
     }
 };
@@ -127,6 +145,47 @@ TEST_F(Procedures, IfReturnAndRollbackOfAFailedCall)
     bad.execute();
     EXPECT_EQ(bad.output(QStringLiteral("@SONUC")).toInt(), 1);
     EXPECT_DOUBLE_EQ(price(), 99.0);
+}
+
+TEST_F(Procedures, InsertExecPutsAnotherProceduresRowsIntoATableByColumnName)
+{
+    for (int run = 0; run < 2; ++run) {
+        StoredProc p(*conn, QStringLiteral("ap_Aktar"));
+        p.addInput(QStringLiteral("@MARKA"), ParamType::Text, QStringLiteral("Tekno"))
+            .addOutput(QStringLiteral("@ADET"), ParamType::Int32);
+        const RowSet r = p.execute();
+        EXPECT_EQ(p.output(QStringLiteral("@ADET")).toInt(), 2) << run;
+        ASSERT_EQ(r.rowCount(), 2) << run;
+        // stok_kodu and adet arrive by name in a table that orders them the
+        // other way round; KAYIT has no column and is left out; NOTU keeps its
+        // default.
+        EXPECT_EQ(r.columns(), (QStringList{QStringLiteral("ADET"), QStringLiteral("STOK_KODU"), QStringLiteral("NOTU")}));
+        EXPECT_EQ(r.text(0, QStringLiteral("STOK_KODU")), QStringLiteral("FR-100"));
+        EXPECT_EQ(r.toInt(0, QStringLiteral("ADET")), 7);
+        EXPECT_EQ(r.text(1, QStringLiteral("STOK_KODU")), QStringLiteral("FR-200"));
+        EXPECT_EQ(r.text(1, QStringLiteral("NOTU")), QStringLiteral("yok"));
+    }
+}
+
+TEST_F(Procedures, RaiserrorEndsTheCallWithItsMessageAndUndoesItsWork)
+{
+    auto adet = [&](const char* kod) {
+        return q(QStringLiteral("SELECT adet FROM tb_stoksabit WHERE stok_kodu='%1'").arg(QLatin1String(kod)))
+            .toInt(0, QStringLiteral("adet"));
+    };
+    try {
+        q(QStringLiteral("EXEC ap_Reddet 'FR-100'"));
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.driverText(), QStringLiteral("Stok FR-100 fazla"));
+    }
+    EXPECT_EQ(adet("FR-100"), 7);
+    EXPECT_FALSE(conn->inTransaction());
+
+    // A severity below 11 only informs; the procedure goes on.
+    q(QStringLiteral("UPDATE tb_stoksabit SET adet = -200 WHERE stok_kodu = 'FR-200'"));
+    q(QStringLiteral("EXEC ap_Reddet 'FR-200'"));
+    EXPECT_EQ(adet("FR-200"), 0);
 }
 
 TEST_F(Procedures, DescribeGivesTheDeclaredParameters)

@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1234.5, "##.0000", "1234,5000"},
         // optional decimals, a missing negative section, a zero section
         FormatCase{2.5, "0.##", "2,5"}, FormatCase{2, "0.##", "2"}, FormatCase{-2, ",0.00", "-2,00"},
-        FormatCase{0, ",0.00;-,0.00;Yok", "Yok"}));
+        FormatCase{0, ",0.00;-,0.00;Yok", "Yok"},
+        // quoted literals keep their pattern characters, before or after the number
+        FormatCase{1234, "'T.Miktar '#,##0.", "T.Miktar 1.234"}, FormatCase{-2, "\"Top.\" 0.00", "-Top. 2,00"},
+        FormatCase{5, "#,##0.' ad.'", "5 ad."}));
 
 TEST(FormatValue, NumbersInTextReadAsNumbersAndOtherValuesStayText)
 {

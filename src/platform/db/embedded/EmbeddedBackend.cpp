@@ -474,6 +474,25 @@ ExecResult EmbeddedBackend::runOne(const QString& statement, const QVector<Token
         if (ok.toInt() != 1) return {};
         return runOne(branch.then, branch.thenTokens, vars, depth, state, hasResult);
     }
+    if (first.isWord("RAISERROR")) {
+        raiseError(statement, t, vars);
+        return {};
+    }
+    // INSERT INTO table EXEC proc ...: the procedure's rows into the table.
+    if (first.isWord("INSERT") && t.size() > 3 && t[1].isWord("INTO")) {
+        // The table's name: one identifier, or several joined by dots.
+        const auto ident = [&t](int i) {
+            return i < t.size() && (t[i].kind == Tok::Word || t[i].kind == Tok::QuotedIdent);
+        };
+        int e = 2;
+        if (ident(e)) {
+            ++e;
+            while (e + 1 < t.size() && t[e].isPunct('.') && ident(e + 1)) e += 2;
+        }
+        if (e > 2 && e < t.size() && (t[e].isWord("EXEC") || t[e].isWord("EXECUTE")))
+            return insertExec(slice(statement, t, 2, e).trimmed(), slice(statement, t, e, int(t.size())), vars,
+                              depth);
+    }
     const bool isExec = first.isWord("EXEC") || first.isWord("EXECUTE");
     const bool bareCall = !isExec && first.kind == Tok::Word && m_catalog &&
                           (t.size() == 1 || t[1].kind != Tok::Punct || t[1].isPunct(',')) &&
@@ -608,6 +627,68 @@ ExecResult EmbeddedBackend::runExec(const QString& statement, const QVector<Toke
     ExecResult r = invoke(proc, params, depth);
     for (const auto& [index, var] : outputsToVars) vars[var].value = params[index].value;
     return r;
+}
+
+void EmbeddedBackend::raiseError(const QString& statement, const QVector<Token>& t, Vars& vars)
+{
+    // RAISERROR (message, severity, state): severities 11 and above end the
+    // procedure with the message as the error; lower ones only inform.
+    const int open = 1;
+    if (t.size() < 3 || !t[open].isPunct('('))
+        throw Error(QStringLiteral("RAISERROR needs its arguments in parentheses: %1").arg(statement.simplified()));
+    const int close = sql::matchParen(t, open);
+    if (close < 0) throw Error(QStringLiteral("Incorrect syntax near 'RAISERROR'."));
+    QVector<QString> args;
+    int from = open + 1, d = 0;
+    for (int i = open + 1; i <= close; ++i) {
+        d += t[i].isPunct('(') ? 1 : t[i].isPunct(')') ? -1 : 0;
+        if ((d == 0 && t[i].isPunct(',')) || i == close) {
+            args.push_back(slice(statement, t, from, i));
+            from = i + 1;
+        }
+    }
+    const QString text = evaluate(args.value(0), vars).toString();
+    const int severity = args.size() > 1 ? evaluate(args.at(1), vars).toInt() : 16;
+    if (severity >= 11) throw Error(text, Error::Kind::General, QStringLiteral("42000"), 50000);
+}
+
+ExecResult EmbeddedBackend::insertExec(const QString& table, const QString& execText, Vars& vars, int depth)
+{
+    const ExecResult source = runExec(execText, solidTokens(execText), vars, depth);
+    // The table's columns: those of the result with the same name (any letter
+    // case) are filled, the others keep their defaults.
+    const RowSet target = runSql(rewritten(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" LIMIT 0")), vars).rows;
+    QStringList names;
+    QVector<int> from;
+    for (int c = 0; c < source.rows.columnCount(); ++c) {
+        const QString name = source.rows.columnName(c);
+        if (name.isEmpty() || !target.hasColumn(name)) continue;
+        bool twice = false;
+        for (const QString& n : std::as_const(names)) twice = twice || n.compare(name, Qt::CaseInsensitive) == 0;
+        if (twice) continue;
+        names << QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+        from << c;
+    }
+    ExecResult result;
+    result.rowsAffected = 0;
+    if (names.isEmpty() || source.rows.isEmpty()) return result;
+    QStringList marks;
+    for (int i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
+    const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(u',') +
+                           QStringLiteral(") VALUES (") + marks.join(u',') + u')';
+    struct Guard {
+        Prepared p;
+        ~Guard() { release(p); }
+    } guard{acquire(insert)};
+    sqlite3_stmt* const st = guard.p.st;
+    for (int r = 0; r < source.rows.rowCount(); ++r) {
+        for (int i = 0; i < from.size(); ++i) bindValue(st, i + 1, source.rows.value(r, from[i]));
+        const int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE) fail(rc, insert);
+        sqlite3_reset(st);
+        ++result.rowsAffected;
+    }
+    return result;
 }
 
 EmbeddedBackend::Prepared EmbeddedBackend::acquire(const QString& sqliteText)

@@ -105,6 +105,8 @@ private:
     QVariant evaluate(const QString& expression, Vars& vars);
     ExecResult runExec(const QString& statement, const QVector<sql::Token>& t, Vars& vars, int depth);
     ExecResult invoke(const embedded::Procedure& proc, Params& params, int depth);
+    ExecResult insertExec(const QString& table, const QString& execText, Vars& vars, int depth);
+    void raiseError(const QString& statement, const QVector<sql::Token>& t, Vars& vars);
     const embedded::Procedure& procedure(const QString& name) const;
 
     // A prepared statement for the SQLite text: the cached one when it is

@@ -23,6 +23,15 @@ namespace db::embedded {
 //   IF (condition) statement        runs the statement when the condition holds
 //   RETURN                          ends the procedure
 //   EXEC other @A = ..., ...        calls another procedure
+//   INSERT INTO t EXEC other ...    puts the other procedure's rows into the
+//                                   table t (a temporary table, usually):
+//                                   each result column goes into the table's
+//                                   column of the same name, any letter case;
+//                                   result columns the table lacks are left
+//                                   out, table columns the result lacks keep
+//                                   their defaults
+//   RAISERROR (message, 16, 1)      ends the procedure with the message as its
+//                                   error (severities below 11 do nothing)
 // The result of the call is the last statement that returned columns;
 // output parameters take the values their variables hold at the end.
 struct Procedure {

@@ -1,0 +1,139 @@
+#include "orders/HizliCariPaneli.h"
+
+#include "data/CariIslemleri.h"
+#include "data/CariKisit.h"
+#include "data/ProgramUser.h"
+#include "platform/db/Query.h"
+#include "platform/db/RowSetModel.h"
+#include "platform/grid/DataGrid.h"
+#include "shell/AppContext.h"
+#include "shell/Properties.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orders {
+
+HizliCariPaneli::HizliCariPaneli(shell::AppContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_ctx(context)
+{
+    setObjectName(QStringLiteral("pnlCari"));
+    setFixedWidth(210);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(2);
+    const auto dugme = [this](const char* name, const QString& caption, Filtre filtre) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        connect(b, &QPushButton::clicked, this, [this, filtre] {
+            if (filtre == Filtre::Ara && m_arama->text().trimmed().isEmpty())
+                return;
+            setFiltre(filtre);
+        });
+        return b;
+    };
+    buttons->addWidget(dugme("btnTumCari", QStringLiteral("Tümü"), Filtre::Tumu), 0, 0);
+    buttons->addWidget(dugme("btnSepetCari", QStringLiteral("Sepet"), Filtre::Sepet), 0, 1);
+    buttons->addWidget(dugme("btnOnlineCari", QStringLiteral("Online"), Filtre::Online), 0, 2);
+    m_arama = new QLineEdit(this);
+    m_arama->setObjectName(QStringLiteral("edtSepetCari"));
+    buttons->addWidget(m_arama, 1, 0, 1, 2);
+    buttons->addWidget(dugme("btnAraCari", QStringLiteral("Ara"), Filtre::Ara), 1, 2);
+    connect(m_arama, &QLineEdit::returnPressed, this, [this] {
+        if (!m_arama->text().trimmed().isEmpty())
+            setFiltre(Filtre::Ara);
+    });
+    layout->addLayout(buttons);
+
+    m_grid = new grid::DataGrid(this);
+    m_grid->setObjectName(QStringLiteral("cvPersons"));
+    m_model = new db::RowSetModel(this);
+    m_grid->setSourceModel(m_model);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->horizontalHeader()->setFixedHeight(35);
+    const auto kolon = [](const char* alan, const char* baslik, int genislik, const QString& bicim = QString()) {
+        grid::GridColumn c;
+        c.field = QLatin1String(alan);
+        c.caption = QString::fromUtf8(baslik);
+        c.width = genislik;
+        c.displayFormat = bicim;
+        c.sortable = false;
+        return c;
+    };
+    const QString para = QStringLiteral(",0.00;-,0.00");
+    m_grid->setColumns({kolon("CARI_KOD", "Cari Kod", 60), kolon("CARI_ISIM", "Cari İsim", 140),
+                        kolon("KOSUL_KODU", "Koşul Kodu", 50), kolon("BAKIYE", "Bakiye", 80, para),
+                        kolon("GECIKME", "Vadesi Geçmiş", 80, para)});
+    connect(m_grid, &grid::DataGrid::rowActivated, this, [this](int satir, const QString&) { cariSec(satir); });
+    layout->addWidget(m_grid, 1);
+}
+
+void HizliCariPaneli::setFiltre(Filtre filtre)
+{
+    m_filtre = filtre;
+    CariListesiGetir();
+}
+
+void HizliCariPaneli::CariListesiGetir()
+{
+    QStringList lines{QStringLiteral("SELECT cari_kod AS CARI_KOD,cari_isim AS CARI_ISIM,Kosul_Kodu AS KOSUL_KODU,"
+                                     "BAKIYE,GECIKME from VW_CARIBAKIYE WHERE 1=1")};
+    switch (m_filtre) {
+    case Filtre::Sepet:
+        lines << QStringLiteral("AND CARI_KOD IN (SELECT CARI_KODU FROM TB_SEPET)");
+        break;
+    case Filtre::Online:
+        // Customers with an open login (the logins the login procedure
+        // records and the logout closes).
+        lines << QStringLiteral("AND CARI_KOD IN (SELECT CARI_KOD FROM tb_baglanti WHERE CIKIS_ZAMANI IS NULL "
+                                "AND ISPLASIYER = 0)");
+        break;
+    case Filtre::Ara:
+        lines << QStringLiteral("AND CAST(CARI_KOD AS VARCHAR(50)) + CARI_ISIM LIKE :ARA");
+        break;
+    case Filtre::Tumu:
+        break;
+    }
+    // The salesman's customer restriction, as codes bound one by one.
+    std::optional<QStringList> izinli;
+    if (m_ctx.user && m_ctx.user->isSalesman())
+        izinli = data::izinliCariler(*m_ctx.company, m_ctx.user->PlasiyerCariKisit);
+    if (izinli) {
+        QStringList marks;
+        for (int i = 0; i < izinli->size(); ++i)
+            marks << QStringLiteral(":K%1").arg(i);
+        lines << (marks.isEmpty() ? QStringLiteral("AND 1=0")
+                                  : QStringLiteral("AND CARI_KOD IN (") + marks.join(u',') + u')');
+    }
+    lines << QStringLiteral("ORDER BY CARI_KOD");
+
+    db::Query q(*m_ctx.company, lines);
+    if (m_filtre == Filtre::Ara)
+        // Bound, never spliced into the statement. The stand-in databases keep
+        // Turkish letters as they are, so the text goes as typed.
+        q.bindText(QStringLiteral("ARA"), QLatin1Char('%') + m_arama->text().trimmed() + QLatin1Char('%'));
+    if (izinli)
+        for (int i = 0; i < izinli->size(); ++i)
+            q.bindText(QStringLiteral("K%1").arg(i), izinli->at(i));
+    m_liste = q.open();
+    m_model->setRowSet(m_liste);
+}
+
+void HizliCariPaneli::cariSec(int satir)
+{
+    if (satir < 0 || satir >= m_liste.rowCount())
+        return;
+    data::MusteriYukle(m_ctx, m_liste.text(satir, QStringLiteral("CARI_KOD")), 1);
+    data::plasiyerKilitMesaji(m_ctx);
+}
+
+}  // namespace orders

@@ -1,0 +1,131 @@
+#include "orders/SepetIslemleri.h"
+
+#include "data/ProgramUser.h"
+#include "orders/SepetSatiri.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "shell/AppContext.h"
+#include "shell/Dialogs.h"
+
+namespace orders {
+
+namespace {
+
+void kapsamBagla(db::Query& q, const SepetKapsami& k)
+{
+    q.bindText(QStringLiteral("CARIKOD"), k.cariKodu)
+        .bindText(QStringLiteral("PLASIYERMI"), k.plasiyermi)
+        .bindText(QStringLiteral("PLASIYERKODU"), k.plasiyerKodu)
+        .bindInt(QStringLiteral("TERMINALNO"), k.terminalNo)
+        .bindBool(QStringLiteral("TUMU"), k.tumu);
+}
+
+// Text parameters go as text, never as NULL, as the client's statements bind them.
+QString metin(const QString& s)
+{
+    return s.isNull() ? QString(QLatin1String("")) : s;
+}
+
+}  // namespace
+
+SepetKapsami SepetKapsami::of(const data::TProgramUser& user, bool tumu)
+{
+    return {user.CariKodu, user.Plasiyermi, user.PlasiyerKodu, user.TerninalNo, tumu};
+}
+
+SepetSonucu sepetGetir(db::Connection& connection, const SepetKapsami& k)
+{
+    db::StoredProc p(connection, QStringLiteral("ap_Sepet"));
+    p.addInput(QStringLiteral("@CARIKOD"), db::ParamType::Text, metin(k.cariKodu))
+        .addInput(QStringLiteral("@PLASIYERMI"), db::ParamType::Text, metin(k.plasiyermi))
+        .addInput(QStringLiteral("@PLASIYERKODU"), db::ParamType::Text, metin(k.plasiyerKodu))
+        .addInput(QStringLiteral("@TERMINALNO"), db::ParamType::Int32, k.terminalNo)
+        .addInput(QStringLiteral("@TUMU"), db::ParamType::Bool, k.tumu)
+        .addInOut(QStringLiteral("@BRUTTUTAR"), db::ParamType::Float, 0.0)
+        .addInOut(QStringLiteral("@SATIRISK"), db::ParamType::Float, 0.0)
+        .addInOut(QStringLiteral("@TOPLAMISK"), db::ParamType::Float, 0.0)
+        .addInOut(QStringLiteral("@KDV"), db::ParamType::Float, 0.0)
+        .addNullInput(QStringLiteral("@KAYIT_ID"), db::ParamType::Text)
+        .setTimeout(kSepetZamanAsimi);
+    SepetSonucu s;
+    s.satirlar = p.execute();
+    if (s.satirlar.isEmpty())
+        return s;
+    s.toplamlar.brutTutar = p.output(QStringLiteral("@BRUTTUTAR")).toDouble();
+    s.toplamlar.satirIsk = p.output(QStringLiteral("@SATIRISK")).toDouble();
+    s.toplamlar.toplamIsk = p.output(QStringLiteral("@TOPLAMISK")).toDouble();
+    s.toplamlar.kdv = p.output(QStringLiteral("@KDV")).toDouble();
+    return s;
+}
+
+std::optional<KarsilanabilirTutar> karsilanabilirTutar(db::Connection& connection, const SepetKapsami& k)
+{
+    db::Query q(connection,
+                QStringLiteral("EXEC ap_SepetKarsilanabilirTutar :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"));
+    kapsamBagla(q, k);
+    const db::RowSet r = q.open();
+    if (r.isEmpty())
+        return std::nullopt;
+    return KarsilanabilirTutar{r.toDouble(0, QStringLiteral("TOPLAMTUTAR")), r.toDouble(0, QStringLiteral("KDVTUTAR"))};
+}
+
+void sepetiBosalt(db::Connection& connection, const SepetKapsami& k)
+{
+    db::Query q(connection, QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"));
+    kapsamBagla(q, k);
+    q.exec();
+}
+
+void satiriSil(db::Connection& connection, int inckeyno)
+{
+    db::Query(connection, QStringLiteral("EXEC ap_SepetDeleteID :KEY")).bindInt(QStringLiteral("KEY"), inckeyno).exec();
+}
+
+void tumunuIsaretle(db::Connection& connection, const SepetKapsami& k, bool onay)
+{
+    QStringList lines{QStringLiteral("update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu")};
+    if (!k.tumu)
+        lines << QStringLiteral("and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no");
+    db::Query q(connection, lines);
+    q.bindInt(QStringLiteral("onay"), onay ? 1 : 0).bindText(QStringLiteral("cari_kodu"), k.cariKodu);
+    if (!k.tumu) {
+        q.bindText(QStringLiteral("plasiyermi"), k.plasiyermi)
+            .bindText(QStringLiteral("plasiyer_kodu"), k.plasiyerKodu)
+            .bindInt(QStringLiteral("terminal_no"), k.terminalNo);
+    }
+    q.exec();
+}
+
+void satirOnayiYaz(db::Connection& connection, int inckeyno, bool onay)
+{
+    db::Query(connection, QStringLiteral("update tb_sepet set sp_onay=:onay where inckeyno=:inckeyno"))
+        .bindInt(QStringLiteral("onay"), onay ? 1 : 0)
+        .bindInt(QStringLiteral("inckeyno"), inckeyno)
+        .exec();
+}
+
+bool sepetteSatirVar(db::Connection& connection, const QString& cariKodu)
+{
+    const db::RowSet r = db::Query(connection, QStringLiteral("select count(*) from tb_sepet where cari_kodu=:cari_kodu"))
+                             .bindText(QStringLiteral("cari_kodu"), cariKodu)
+                             .open();
+    return !r.isEmpty() && r.value(0, 0).toInt() > 0;
+}
+
+bool siparisiSepeteKopyala(shell::AppContext& ctx, bool listedeSatirVar, int siparisNo)
+{
+    if (!ctx.dialogs.confirm(kSiparisKopyaSorusu) || !listedeSatirVar)
+        return false;
+    const data::TProgramUser& u = *ctx.user;
+    db::Query(*ctx.company, QStringLiteral("EXEC ap_SiparisToSepet :SIPNO,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:KAYITID"))
+        .bindInt(QStringLiteral("SIPNO"), siparisNo)
+        .bindText(QStringLiteral("PLASIYERMI"), u.Plasiyermi)
+        .bindText(QStringLiteral("PLASIYERKODU"), u.PlasiyerKodu)
+        .bindInt(QStringLiteral("TERMINALNO"), u.TerninalNo)
+        .bindText(QStringLiteral("KAYITID"), kayitId(u))
+        .exec();
+    ctx.dialogs.message(kSiparisKopyalandi, shell::MessageKind::Positive);
+    return true;
+}
+
+}  // namespace orders
