@@ -241,6 +241,27 @@ TEST_F(TopluAktarimTest, KernelThatCannotBeCreatedMarksTheOrderAndEndsTheRunWhat
     EXPECT_TRUE(olaylar.contains(QStringLiteral("yenile")));
 }
 
+// A company that cannot be opened (a branch the ERP does not know) is shown
+// at once; the document calls after it fail and the order is marked.
+TEST_F(TopluAktarimTest, CompanyThatCannotBeOpenedFailsTheOrder)
+{
+    ayarlar->NetsisAktarim_HataGec = true;
+    Siparis s;
+    s.subeKodu = 9;
+    const int n1 = siparisEkle(s);
+    const int n2 = siparisEkle(Siparis());
+
+    dialogs.answerConfirm(true);
+    const TopluSonuc r = aktar({n1, n2});
+
+    EXPECT_EQ(r.hatali, QVector<int>{n1});
+    EXPECT_EQ(r.aktarilan, QVector<int>{n2});
+    EXPECT_EQ(durum(n1), QStringLiteral("X"));
+    EXPECT_EQ(siparis(n1, "HATAACK").toString(), QStringLiteral("Şirket açık değil"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Netsis Hata : Şube tanımlı değil: 9")});
+    EXPECT_EQ(kayit->sayi(QStringLiteral("Kernel.kapat")), 2);
+}
+
 TEST_F(TopluAktarimTest, LockedTransferredFailedAndMissingOrdersAreSkippedSilently)
 {
     Siparis kilitli;
