@@ -190,7 +190,8 @@ private:
     QDate bugun() const;
     // Opens kernel and company for the branch, builds and saves the document,
     // writes the result back inside a company transaction, then prints.
-    // `numara` gets the number as it stands in the header, also on failure.
+    // s.belgeNo gets the number as it stands in the header, also on failure;
+    // `asama` tells whether the transfer was committed before a failure.
     QString aktar(const SiparisBasligi& b, const QVector<SiparisKalemi>& kalemler, BelgeSecenegi& s, Asama& asama);
     void belgeyiDoldur(IKernel& kernel, ISirket* sirket, IBelge& belge, const SiparisBasligi& b,
                        const QVector<SiparisKalemi>& kalemler, BelgeSecenegi& s);
