@@ -589,18 +589,7 @@ void SepetSayfasi::actSepetSilExecute()
     if (!satirVar() || !m_ctx.dialogs.confirm(kSepetSilSorusu))
         return;
     m_model->bekleyenleriBirak();
-    try {
-        sepetiBosalt(*m_ctx.company, kapsam());
-    } catch (...) {
-        // The view shows what the database holds even when the statement
-        // failed; the error goes on to the error handler.
-        try {
-            sepetAc();
-        } catch (...) {
-        }
-        throw;
-    }
-    sepetAc();
+    silVeYenidenAc([this] { sepetiBosalt(*m_ctx.company, kapsam()); });
 }
 
 void SepetSayfasi::satirSil()
@@ -609,9 +598,16 @@ void SepetSayfasi::satirSil()
     if (!satirVar() || satir < 0 || !m_ctx.dialogs.confirm(kSatirSilSorusu))
         return;
     const int key = anahtar(satir);
+    silVeYenidenAc([this, key] { orders::satiriSil(*m_ctx.company, key); });
+}
+
+void SepetSayfasi::silVeYenidenAc(const std::function<void()>& silme)
+{
     try {
-        orders::satiriSil(*m_ctx.company, key);
+        silme();
     } catch (...) {
+        // The view shows what the database holds even when the statement
+        // failed; the error goes on to the error handler.
         try {
             sepetAc();
         } catch (...) {

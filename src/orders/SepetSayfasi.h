@@ -162,6 +162,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs a deletion and reopens the basket, also when the deletion failed.
+    void silVeYenidenAc(const std::function<void()>& silme);
     void gridKur();
     QHBoxLayout* altPanelKur();
     void menuKur();

@@ -11,7 +11,10 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QDialog>
 #include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -81,6 +84,31 @@ protected:
     {
         if (!m_direct) m_direct = db.company();
         return db::Query(*m_direct, sql).open();
+    }
+
+    // The workstation kind ("Musteri" or "Plasiyer") and terminal in
+    // Ayarlar.ini, read into a new settings object.
+    void workstation(const char* tip, int terminal)
+    {
+        ini().writeString(QStringLiteral("Istasyon"), QStringLiteral("Tip"), QString::fromLatin1(tip));
+        ini().writeString(QStringLiteral("Istasyon"), QStringLiteral("TerminalNo"), QString::number(terminal));
+        makeProperties();
+    }
+
+    // Fills the login screen and presses Giriş; answers the screen's exec.
+    static int login(QDialog& d, const QString& code, const QString& password)
+    {
+        auto* kod = d.findChild<QLineEdit*>(QStringLiteral("edtKullaniciKodu"));
+        auto* sifre = d.findChild<QLineEdit*>(QStringLiteral("edtKullaniciSifre"));
+        auto* giris = d.findChild<QPushButton*>(QStringLiteral("btnEvet"));
+        if (!kod || !sifre || !giris) {
+            ADD_FAILURE() << "login controls not found";
+            return int(QDialog::Rejected);
+        }
+        kod->setText(code);
+        sifre->setText(password);
+        giris->click();
+        return d.result();
     }
 
     const db::Trace& trace() const { return ctx->dataModule->trace(); }

@@ -21,21 +21,6 @@ namespace {
 
 class SiparisAkisi : public DataFixture {
 protected:
-    static int login(QDialog& d, const QString& code, const QString& password)
-    {
-        auto* kod = d.findChild<QLineEdit*>(QStringLiteral("edtKullaniciKodu"));
-        auto* sifre = d.findChild<QLineEdit*>(QStringLiteral("edtKullaniciSifre"));
-        auto* giris = d.findChild<QPushButton*>(QStringLiteral("btnEvet"));
-        if (!kod || !sifre || !giris) {
-            ADD_FAILURE() << "login controls not found";
-            return int(QDialog::Rejected);
-        }
-        kod->setText(code);
-        sifre->setText(password);
-        giris->click();
-        return d.result();
-    }
-
     // The add-to-basket dialog as a user fills it: a quantity, "Sepete Ekle".
     static ScriptedDialogs::ExecHandler miktarGir(int miktar)
     {
@@ -57,9 +42,7 @@ protected:
 
 TEST_F(SiparisAkisi, DealerSearchesAddsTwoTicksOneAndSendsIt)
 {
-    ini().writeString(QStringLiteral("Istasyon"), QStringLiteral("Tip"), QStringLiteral("Musteri"));
-    ini().writeString(QStringLiteral("Istasyon"), QStringLiteral("TerminalNo"), QStringLiteral("1"));
-    makeProperties();
+    workstation("Musteri", 1);
     dialogs.answerExec([](QDialog& d) { return login(d, QStringLiteral("120"), QStringLiteral("1234")); });
     shell::TfrmListeMain w(*ctx);
     w.resize(1400, 900);

@@ -20,29 +20,6 @@ namespace {
 
 class FirstShow : public DataFixture {
 protected:
-    // Fills the login screen and presses Giriş.
-    static int login(QDialog& d, const QString& code, const QString& password)
-    {
-        auto* kod = d.findChild<QLineEdit*>(QStringLiteral("edtKullaniciKodu"));
-        auto* sifre = d.findChild<QLineEdit*>(QStringLiteral("edtKullaniciSifre"));
-        auto* giris = d.findChild<QPushButton*>(QStringLiteral("btnEvet"));
-        if (!kod || !sifre || !giris) {
-            ADD_FAILURE() << "login controls not found";
-            return int(QDialog::Rejected);
-        }
-        kod->setText(code);
-        sifre->setText(password);
-        giris->click();
-        return d.result();
-    }
-
-    void workstation(const char* tip, int terminal)
-    {
-        ini().writeString(QStringLiteral("Istasyon"), QStringLiteral("Tip"), QString::fromLatin1(tip));
-        ini().writeString(QStringLiteral("Istasyon"), QStringLiteral("TerminalNo"), QString::number(terminal));
-        makeProperties();
-    }
-
     // Saves a picture of the window when BAYI_SCREENSHOT_DIR is set.
     static void picture(QWidget& w, const char* name)
     {

@@ -553,10 +553,7 @@ QVariant EmbeddedBackend::evaluate(const QString& expression, Vars& vars)
     // procedures evaluate many small expressions on every call.
     const QString& sqliteText = rewritten(QStringLiteral("SELECT ") + expression);
     ensureOpen();
-    struct Guard {
-        Prepared p;
-        ~Guard() { release(p); }
-    } guard{acquire(sqliteText)};
+    const Held guard{acquire(sqliteText)};
     sqlite3_stmt* const st = guard.p.st;
     if (!st) return {};
     bindVars(st, vars);
@@ -751,10 +748,7 @@ void EmbeddedBackend::bindVars(sqlite3_stmt* st, const Vars& vars)
 ExecResult EmbeddedBackend::runSql(const QString& sqliteText, Vars& vars)
 {
     ensureOpen();
-    struct Guard {
-        Prepared p;
-        ~Guard() { release(p); }
-    } guard{acquire(sqliteText)};
+    const Held guard{acquire(sqliteText)};
     sqlite3_stmt* const st = guard.p.st;
     if (!st) return {};  // only blanks
     bindVars(st, vars);
@@ -785,10 +779,7 @@ ExecResult EmbeddedBackend::runSql(const QString& sqliteText, Vars& vars)
 void EmbeddedBackend::stepPlain(const QString& sqliteText)
 {
     ensureOpen();
-    struct Guard {
-        Prepared p;
-        ~Guard() { release(p); }
-    } guard{acquire(sqliteText)};
+    const Held guard{acquire(sqliteText)};
     const int rc = sqlite3_step(guard.p.st);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail(rc, sqliteText);
 }

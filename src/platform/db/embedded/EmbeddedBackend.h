@@ -118,6 +118,11 @@ private:
     };
     Prepared acquire(const QString& sqliteText);
     static void release(const Prepared& p);
+    // A statement from acquire, given back when it goes out of scope.
+    struct Held {
+        Prepared p;
+        ~Held() { release(p); }
+    };
     void clearStatements();
 
     void ensureOpen() const;
