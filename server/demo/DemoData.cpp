@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -1160,6 +1162,7 @@ void writeCompany(const QString& path, const World& w, const DemoOptions& option
     db.exec(w.scripts.at(":/server/company/indexes.sql"));
     db.exec(w.scripts.at(":/server/company/views.sql"));
     db.exec("PRAGMA analysis_limit=400; ANALYZE;");
+    db.exec(QStringLiteral("PRAGMA user_version = %1").arg(demoDataStamp()));
 }
 
 // ---------------------------------------------------------------------------
@@ -1380,6 +1383,37 @@ void createDemoDatabases(const QString& dir, const DemoOptions& options)
     if (companyError) std::rethrow_exception(companyError);
     if (erpError) std::rethrow_exception(erpError);
     if (options.progress) options.progress(QStringLiteral("Demo veritabanları hazır"));
+}
+
+// Raised whenever the generator writes different rows for the same options.
+constexpr int kGeneratorVersion = 7;
+
+qint32 demoDataStamp()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArray::number(kGeneratorVersion));
+    for (const char* name : {":/server/company/schema.sql", ":/server/company/indexes.sql", ":/server/company/views.sql",
+                             ":/server/erp/schema.sql", ":/server/erp/indexes.sql", ":/server/erp/views.sql"})
+        hash.addData(scriptText(name).toUtf8());
+    const QByteArray digest = hash.result();
+    quint32 n = 0;
+    for (int i = 0; i < 4; ++i) n = (n << 8) | quint8(digest[i]);
+    return qint32(n & 0x7fffffff) | 1;  // never 0, the value of a file nobody stamped
+}
+
+bool demoDataIsCurrent(const QString& companyPath)
+{
+    if (!QFileInfo::exists(companyPath)) return false;
+    sqlite3* db = nullptr;
+    bool current = false;
+    if (sqlite3_open_v2(companyPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            current = sqlite3_column_int(st, 0) == demoDataStamp();
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return current;
 }
 
 void createEmptyDatabases(const QString& dir)

@@ -22,6 +22,14 @@ struct DemoOptions {
 // Throws db::Error (or std::runtime_error) on failure.
 void createDemoDatabases(const QString& dir, const DemoOptions& options = {});
 
+// What the demo data of this build is made from (the stand-in schema, views
+// and indexes and the generator's own version), as a positive number. The
+// company file of a demo set carries it (PRAGMA user_version), so a program
+// can tell a demo set made by an older build.
+qint32 demoDataStamp();
+// Whether DIR/company.db is a demo set of this build.
+bool demoDataIsCurrent(const QString& companyPath);
+
 // Creates the two files with the schema only (no rows), for tests that fill
 // their own fixtures.
 void createEmptyDatabases(const QString& dir);

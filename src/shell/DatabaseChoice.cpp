@@ -1,5 +1,7 @@
 #include "shell/DatabaseChoice.h"
 
+#include "server/demo/DemoData.h"
+
 #include "shell/Properties.h"
 
 #include <QDir>
@@ -22,8 +24,11 @@ DatabaseChoice chooseDatabase(const TProperties& properties, const QString& data
         choice.kind = DatabaseChoice::Kind::Embedded;
         choice.embedded.companyPath = dir.filePath(QStringLiteral("company.db"));
         choice.embedded.erpPath = dir.filePath(QStringLiteral("erp.db"));
-        choice.demoMissing =
-            !QFileInfo::exists(choice.embedded.companyPath) || !QFileInfo::exists(choice.embedded.erpPath);
+        // A demo set made by an older build (other schema or generator) is
+        // made again, as a missing one is.
+        choice.demoMissing = !QFileInfo::exists(choice.embedded.companyPath) ||
+                             !QFileInfo::exists(choice.embedded.erpPath) ||
+                             !demo::demoDataIsCurrent(choice.embedded.companyPath);
         return choice;
     }
     choice.kind = DatabaseChoice::Kind::Odbc;

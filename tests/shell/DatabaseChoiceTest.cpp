@@ -1,9 +1,13 @@
 #include "AyarlarIniFixture.h"
 
+#include "server/demo/DemoData.h"
 #include "shell/DatabaseChoice.h"
 #include "shell/Properties.h"
 
 #include <QDir>
+
+#include <sqlite3.h>
+#include <string>
 
 using shell::DatabaseChoice;
 using shell::TProperties;
@@ -25,11 +29,23 @@ TEST_F(DatabaseChoiceTest, NoServerMeansTheEmbeddedDemoDatabases)
         EXPECT_TRUE(c.demoMissing);
     }
 
+    // Files of a demo set count when this build made them; a set stamped by
+    // another build, or not at all, is made again.
     ASSERT_TRUE(QDir().mkpath(data));
-    for (const char* name : {"company.db", "erp.db"}) {
-        QFile f(QDir(data).filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    const auto stamp = [&](qint64 value) {
+        for (const char* name : {"company.db", "erp.db"}) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(QDir(data).filePath(QString::fromLatin1(name)).toUtf8().constData(), &db), SQLITE_OK);
+            const std::string sql = "PRAGMA user_version = " + std::to_string(value);
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+    };
+    stamp(0);
+    EXPECT_TRUE(shell::chooseDatabase(TProperties(ini()), data).demoMissing);
+    stamp(demo::demoDataStamp() ^ 0x10);
+    EXPECT_TRUE(shell::chooseDatabase(TProperties(ini()), data).demoMissing);
+    stamp(demo::demoDataStamp());
     EXPECT_FALSE(shell::chooseDatabase(TProperties(ini()), data).demoMissing);
 }
 
