@@ -6,6 +6,8 @@
 #include "data/ProgramUser.h"
 #include "data/TfrmGirisEkrani.h"
 #include "data/TfrmUserPasswordChange.h"
+#include "orders/SiparisOnaySayfasi.h"
+#include "orders/SiparislerSayfasi.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "shell/AppContext.h"
@@ -463,6 +465,11 @@ void TfrmListeMain::FormShow()
     // The search page takes tabArama over from the frame's placeholder.
     if (!m_arama)
         m_arama = catalogue::AramaSayfasi::yerlestir(*this);
+    // The orders tab and the order desk's approval list.
+    if (!findChild<orders::SiparislerSayfasi*>())
+        orders::SiparislerSayfasi::yerlestir(*this);
+    if (!findChild<orders::SiparisOnaySayfasi*>())
+        orders::SiparisOnaySayfasi::yerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
