@@ -202,15 +202,15 @@ void SiparisOnaySayfasi::kolonlariKur()
     grid::GridColumn sebep = kolon("KILIT_SEBEP", QStringLiteral("Sebep"), 120);
     sebep.visible = false;
     k.push_back(sebep);
-    grid::GridColumn no = kolon("siparis_no", QStringLiteral("Sipariş No"), 72);
+    grid::GridColumn no = kolon("siparis_no", QStringLiteral("Sipariş No"), 64);
     no.footer = grid::FooterKind::Count;
     k.push_back(no);
-    k.push_back(kolon("SUBEADI", QStringLiteral("Sevkiyat Yeri"), 110));
-    grid::GridColumn tarih = kolon("tarih", QStringLiteral("Sipariş Tarihi"), 112);
+    k.push_back(kolon("SUBEADI", QStringLiteral("Sevkiyat Yeri"), 126));
+    grid::GridColumn tarih = kolon("tarih", QStringLiteral("Sipariş Tarihi"), 114);
     tarih.text = [](const grid::GridRow& row) { return tarihMetni(row.value(QStringLiteral("tarih"))); };
     k.push_back(tarih);
-    k.push_back(kolon("SEVKTIPI", QStringLiteral("Bakiye Takip"), 62));
-    k.push_back(kolon("SEVKFIRMA", QStringLiteral("Sevk Firma"), 120));
+    k.push_back(kolon("SEVKTIPI", QStringLiteral("Bakiye Takip"), 52));
+    k.push_back(kolon("SEVKFIRMA", QStringLiteral("Sevk Firma"), 152));
     grid::GridColumn kilit = kolon("kilitli", QStringLiteral("Kilit"), 34);
     kilit.kind = grid::CellKind::Icon;
     static const QIcon kilitli = kilitIkonu(true), acik = kilitIkonu(false);
@@ -225,21 +225,21 @@ void SiparisOnaySayfasi::kolonlariKur()
                                                                           : QString();
     };
     k.push_back(kilit);
-    k.push_back(kolon("cari_kodu", QStringLiteral("Cari Kodu"), 70));
-    k.push_back(kolon("KOSUL_KODU", QStringLiteral("Koşul Kodu"), 56));
-    k.push_back(kolon("KALEMADEDI", QStringLiteral("Kalem Adedi"), 56));
-    k.push_back(kolon("PLASIYER_KODU", QStringLiteral("Plasiyer Kodu"), 62));
-    k.push_back(kolon("muhasebe_onay", QStringLiteral("Muhasebe Onay"), 66));
-    k.push_back(kolon("cari_isim", QStringLiteral("Cari İsim"), 230));
-    k.push_back(kolon("ILCE", QStringLiteral("İlçe"), 90));
-    k.push_back(kolon("IL", QStringLiteral("İl"), 80));
+    k.push_back(kolon("cari_kodu", QStringLiteral("Cari Kodu"), 56));
+    k.push_back(kolon("KOSUL_KODU", QStringLiteral("Koşul Kodu"), 48));
+    k.push_back(kolon("KALEMADEDI", QStringLiteral("Kalem Adedi"), 52));
+    k.push_back(kolon("PLASIYER_KODU", QStringLiteral("Plasiyer Kodu"), 58));
+    k.push_back(kolon("muhasebe_onay", QStringLiteral("Muhasebe Onay"), 78));
+    k.push_back(kolon("cari_isim", QStringLiteral("Cari İsim"), 250));
+    k.push_back(kolon("ILCE", QStringLiteral("İlçe"), 100));
+    k.push_back(kolon("IL", QStringLiteral("İl"), 90));
     grid::GridColumn tutar = kolon("genel_toplam", QStringLiteral("Tutar"), 96);
     tutar.displayFormat = QStringLiteral(",0.00");
     tutar.footer = grid::FooterKind::Sum;
     k.push_back(tutar);
     k.push_back(kolon("siparis_not", QStringLiteral("Siparis Not"), 180));
     k.push_back(kolon("IS_NOT", QStringLiteral("Not ?"), 38));
-    grid::GridColumn durum = kolon("ONAYLANMIS", QStringLiteral("İşlem Durumu"), 116);
+    grid::GridColumn durum = kolon("ONAYLANMIS", QStringLiteral("İşlem Durumu"), 124);
     durum.text = [](const grid::GridRow& row) { return durumMetni(row.text(QStringLiteral("ONAYLANMIS"))); };
     durum.cellStyle = [](const grid::GridRow& row) {
         grid::CellStyle s;
@@ -248,7 +248,7 @@ void SiparisOnaySayfasi::kolonlariKur()
         return s;
     };
     k.push_back(durum);
-    k.push_back(kolon("YETKILI", QStringLiteral("Bilgi"), 110));
+    k.push_back(kolon("YETKILI", QStringLiteral("Bilgi"), 124));
     m_grid->setColumns(std::move(k));
 }
 

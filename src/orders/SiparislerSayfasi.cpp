@@ -43,15 +43,15 @@ std::vector<grid::GridColumn> siparisKolonlari(bool onayli)
 {
     std::vector<grid::GridColumn> k{
         kolon("siparis_no", QStringLiteral("Siparis No"), 80),
-        tarihKolonu("tarih", QStringLiteral("Tarih"), 112),
+        tarihKolonu("tarih", QStringLiteral("Tarih"), 124),
         kolon("genel_toplam", QStringLiteral("Genel Toplam"), 100, kPara),
-        kolon("siparis_not", QStringLiteral("Mesaj"), 260),
+        kolon("siparis_not", QStringLiteral("Mesaj"), 460),
     };
     if (onayli) {
         k.push_back(kolon("entegre_no", QStringLiteral("Entegre No"), 110));
         k.push_back(kolon("onaylayan", QStringLiteral("Onaylayan"), 80));
         k.push_back(kolon("aktaran", QStringLiteral("Aktaran"), 80));
-        k.push_back(tarihKolonu("onay_tarih", QStringLiteral("Aktarım Tarihi"), 112));
+        k.push_back(tarihKolonu("onay_tarih", QStringLiteral("Aktarım Tarihi"), 124));
         k.push_back(kolon("siparis_yanit", QStringLiteral("Yanıt"), 200));
     }
     k.front().footer = grid::FooterKind::Count;
@@ -63,7 +63,7 @@ std::vector<grid::GridColumn> satirKolonlari(bool onayli)
 {
     std::vector<grid::GridColumn> k{
         kolon("stok_kodu", QStringLiteral("Stok Kodu"), 120),
-        kolon("stok_adi", QStringLiteral("Stok Adı"), 260),
+        kolon("stok_adi", QStringLiteral("Stok Adı"), 340),
         kolon("uretici_kodu", QStringLiteral("Üretici Kodu"), 120),
         kolon("miktar", QStringLiteral("Miktar"), 60, QStringLiteral(",0.##")),
         kolon("net_fiat", QStringLiteral("Net Fiyat"), 90, kPara),

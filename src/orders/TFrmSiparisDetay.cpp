@@ -97,7 +97,7 @@ TFrmSiparisDetay::TFrmSiparisDetay(shell::AppContext& ctx, int siparisNo, QWidge
     setObjectName(QStringLiteral("FrmSiparisDetay"));
     setWindowTitle(QStringLiteral("Sipariş Detay"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    resize(1280, 760);
+    resize(1380, 780);
     kur();
 
     const shell::TProperties* p = ctx.properties.get();
@@ -333,28 +333,28 @@ void TFrmSiparisDetay::kolonlariKur()
         return c;
     };
     std::vector<grid::GridColumn> k{
-        kolon("SIRA", QStringLiteral("Sira"), 40),
-        kolon("STOK_KODU", QStringLiteral("Stok Kodu"), 110),
-        kolon("STOK_ADI", QStringLiteral("Ürün Adı"), 230),
-        kolon("sp_not", QStringLiteral("Not"), 110),
-        kolon("MARKA", QStringLiteral("Marka"), 80),
-        kolon("URETICI_KODU", QStringLiteral("Üretici Kodu"), 100),
-        kolon("RAF_KODU", QStringLiteral("Raf Kodu"), 60),
-        kolon("brutfiyat", QStringLiteral("Brüt Fiyatı"), 90, kPara),
-        kolon("MIKTAR", QStringLiteral("Miktar"), 55, kMiktar),
-        kolon("genel_isk1o", QStringLiteral("Genel 1 %"), 52, kOran),
-        kolon("genel_isk2o", QStringLiteral("Genel 2 %"), 52, kOran),
-        kolon("genel_isk3o", QStringLiteral("Genel 3 %"), 52, kOran),
+        kolon("SIRA", QStringLiteral("Sira"), 34),
+        kolon("STOK_KODU", QStringLiteral("Stok Kodu"), 100),
+        kolon("STOK_ADI", QStringLiteral("Ürün Adı"), 196),
+        kolon("sp_not", QStringLiteral("Not"), 84),
+        kolon("MARKA", QStringLiteral("Marka"), 74),
+        kolon("URETICI_KODU", QStringLiteral("Üretici Kodu"), 96),
+        kolon("RAF_KODU", QStringLiteral("Raf Kodu"), 54),
+        kolon("brutfiyat", QStringLiteral("Brüt Fiyatı"), 80, kPara),
+        kolon("MIKTAR", QStringLiteral("Miktar"), 50, kMiktar),
+        kolon("genel_isk1o", QStringLiteral("Genel 1 %"), 45, kOran),
+        kolon("genel_isk2o", QStringLiteral("Genel 2 %"), 45, kOran),
+        kolon("genel_isk3o", QStringLiteral("Genel 3 %"), 45, kOran),
     };
     for (int i = 1; i <= 6; ++i) {
         const QByteArray field = QStringLiteral("isk%1").arg(i).toLatin1();
-        k.push_back(kolon(field.constData(), QStringLiteral("İsk%1 %").arg(i), 46, kOran));
+        k.push_back(kolon(field.constData(), QStringLiteral("İsk%1 %").arg(i), 38, kOran));
     }
-    k.push_back(kolon("netfiyat", QStringLiteral("Net Fiyat"), 90, kPara));
-    grid::GridColumn net = kolon("NETTOPLAM", QStringLiteral("Net Toplam"), 100, kPara);
+    k.push_back(kolon("netfiyat", QStringLiteral("Net Fiyat"), 80, kPara));
+    grid::GridColumn net = kolon("NETTOPLAM", QStringLiteral("Net Toplam"), 92, kPara);
     net.footer = grid::FooterKind::Sum;
     k.push_back(net);
-    k.push_back(kolon("STOK_BAKIYE", QStringLiteral("Stok Bakiye"), 70, kMiktar));
+    k.push_back(kolon("STOK_BAKIYE", QStringLiteral("Stok Bakiye"), 56, kMiktar));
     m_grid->setColumns(std::move(k));
     // Lines with a fourth discount stand out.
     m_grid->setRowStyle([](const grid::GridRow& row) {
@@ -451,7 +451,10 @@ void TFrmSiparisDetay::baslikGoster()
     yaz("edtCariKodu", baslikMetni(QStringLiteral("cari_kodu")));
     yaz("edtCariIsim", baslikMetni(QStringLiteral("cari_isim")));
     yaz("edtTarih", m_baslik.isEmpty() ? QString() : tarihMetni(m_baslik.value(0, QStringLiteral("tarih"))));
-    yaz("edtPlasiyer", baslikMetni(QStringLiteral("plasiyermi")));
+    // Whether a salesman entered the order.
+    yaz("edtPlasiyer", m_baslik.isEmpty() ? QString()
+                       : baslikMetni(QStringLiteral("plasiyermi")) == QLatin1String("E") ? QStringLiteral("Evet")
+                                                                                          : QStringLiteral("Hayır"));
     yaz("edtPlasiyerKodu", baslikMetni(QStringLiteral("plasiyer_kodu")));
     yaz("edtSevkTipi", baslikMetni(QStringLiteral("SEVKTIPI")));
     yaz("edtSevkFirma", baslikMetni(QStringLiteral("SEVKFIRMA")));

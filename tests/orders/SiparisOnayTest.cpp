@@ -1,9 +1,11 @@
 #include "orders/SiparisOnaySayfasi.h"
 
+#include "orders/MasaustuUyari.h"
 #include "orders/TFrmSiparisDetay.h"
 #include "platform/db/RowSetModel.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/PasswordDigest.h"
+#include "shell/TfrmListeMain.h"
 
 #include "SiparisMasasiFixture.h"
 
@@ -16,6 +18,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 using orders::SiparisOnaySayfasi;
 
@@ -332,6 +337,45 @@ TEST_F(SiparisOnayTest, BulkTransferGetsTheSelectionInOrderAndCopyTakesTheCustom
 
     sayfa().cariKoduKopyala();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("120"));
+}
+
+TEST_F(SiparisOnayTest, OnTheSalesSupportPageTheTimerRefreshesAndAClickOnTheAlertBringsTheListForward)
+{
+    shell::TfrmListeMain pencere(ctx);
+    pencere.show();
+    auto* sayfa = pencere.findChild<SiparisOnaySayfasi*>();
+    ASSERT_NE(sayfa, nullptr);
+    QWidget* onay = pencere.page(QStringLiteral("tabSatisDestek"))->findChild<QWidget*>(QStringLiteral("tabSiparisOnay"));
+    ASSERT_NE(onay, nullptr);
+    EXPECT_TRUE(onay->isAncestorOf(sayfa));
+    EXPECT_EQ(pencere.page(QStringLiteral("tabSatisDestek"))->findChild<QTabWidget*>(QStringLiteral("pgcSatisDestek"))->tabText(0),
+              QStringLiteral("Sipariş Onay"));
+    int sesler = 0;
+    sayfa->SesCal = [&] { ++sesler; };
+
+    // The window's order timer runs the refresh; the default alert is our own.
+    ctx.applicationActive = false;
+    QTimer* zaman = pencere.timer("tmrSiparisOnay");
+    zaman->setInterval(1);
+    zaman->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sesler > 0; }, 2000));
+    zaman->stop();
+    ASSERT_GT(sayfa->liste().rowCount(), 0);
+    EXPECT_EQ(sesler, 1);
+    orders::MasaustuUyari* uyari = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* u = qobject_cast<orders::MasaustuUyari*>(w); u && u->isVisible())
+            uyari = u;
+    ASSERT_NE(uyari, nullptr);
+    EXPECT_EQ(uyari->baslik(), QStringLiteral("Uyari (%1)").arg(sayfa->liste().rowCount()));
+    EXPECT_TRUE(uyari->mesaj().startsWith(sayfa->liste().text(sayfa->liste().rowCount() - 1, QStringLiteral("cari_kodu"))));
+
+    pencere.showPage(pencere.page(QStringLiteral("tabArama")));
+    EXPECT_FALSE(sayfa->isVisible());
+    uyari->tikla();
+    EXPECT_EQ(pencere.workArea()->currentWidget(), pencere.page(QStringLiteral("tabSatisDestek")));
+    EXPECT_TRUE(sayfa->isVisible());
+    EXPECT_FALSE(uyari->isVisible());
 }
 
 }  // namespace
