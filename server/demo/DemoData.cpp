@@ -559,7 +559,7 @@ void buildOrders(World& w, Rng& r)
             if (o.accounting == "E") o.approver = "D01";
             if (o.status == "H" && r.chance(0.25)) {
                 o.locked = "E";
-                o.lockPassword = "1234";
+                o.lockPassword = md5Hex("1234");  // lock passwords are kept as digests too
                 o.lockReason = "Stok kontrolü yapılıyor";
                 o.lockUser = "D01";
             }

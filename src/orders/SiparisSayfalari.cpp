@@ -1,16 +1,67 @@
 #include "orders/SiparisSayfalari.h"
 
+#include "orders/SepetIslemleri.h"
 #include "orders/SepetSayfasi.h"
 #include "orders/SiparisEkle.h"
 #include "orders/SiparisGonder.h"
+#include "orders/SiparisOnaySayfasi.h"
+#include "orders/SiparislerSayfasi.h"
+#include "orders/TFrmSiparisDetay.h"
+#include "orders/erp/ProgramNetsisi.h"
+#include "orders/erp/SiparisAktarim.h"
 #include "shell/TfrmListeMain.h"
 
+#include <QScopeGuard>
+#include <QTimer>
+
 namespace orders {
+
+namespace {
+
+// The detail screen's "Netsis'e Aktar" through the transfer engine; the
+// number field takes back what the engine left in it, also on a failure.
+NetsisAktarimSonucu detayAktar(shell::AppContext& ctx, NetsisAktarimIstegi& istek)
+{
+    erp::DetayIstegi detay;
+    detay.siparisNo = istek.siparisNo;
+    detay.belgeNo = istek.belgeNo;
+    detay.seri = istek.seri;
+    detay.tarih = istek.tarih;
+    detay.basim = istek.basim;
+    detay.plasiyerKodu = istek.plasiyerKodu;
+    detay.cevap = istek.cevap;
+    const auto geriYaz = qScopeGuard([&] { istek.belgeNo = detay.belgeNo; });
+    erp::SiparisAktarim aktarim(erp::aktarimOrtami(ctx));
+    const erp::DetaySonuc sonuc = aktarim.netsiseAktar(detay);
+    NetsisAktarimSonucu cevap;
+    cevap.kapat = sonuc.kapat;
+    cevap.belgeNoOdakla = sonuc.belgeNoOdakla;
+    return cevap;
+}
+
+// The approval list's "Netsis'e Aktar ve Yazdır": the list's timer rests
+// while the orders go, and the list is read again afterwards.
+void topluAktar(shell::TfrmListeMain& window, SiparisOnaySayfasi& liste, const QVector<int>& siparisler)
+{
+    erp::AktarimOrtami ortam = erp::aktarimOrtami(window.context());
+    QTimer* zamanlayici = window.timer("tmrSiparisOnay");
+    ortam.listeZamanlayiciDurdur = [zamanlayici] {
+        if (zamanlayici) zamanlayici->stop();
+    };
+    ortam.listeZamanlayiciBaslat = [zamanlayici] {
+        if (zamanlayici) zamanlayici->start();
+    };
+    ortam.listeYenile = [&liste] { liste.yenile(); };
+    erp::SiparisAktarim(std::move(ortam)).netsiseAktarVeYazdir(siparisler);
+}
+
+}  // namespace
 
 void siparisSayfalariniYerlestir(shell::TfrmListeMain& window)
 {
     if (window.findChild<SepetSayfasi*>())
         return;
+    shell::AppContext& ctx = window.context();
     siparisEkleBagla(window);
 
     SepetSayfasi* sepet = SepetSayfasi::yerlestir(window);
@@ -19,6 +70,17 @@ void siparisSayfalariniYerlestir(shell::TfrmListeMain& window)
     };
     SiparisGonderici* gonderici = siparisGonderBagla(window, *sepet);
     sepet->SiparisGonder = [gonderici] { gonderici->actHemenSiparis(); };
+
+    SiparislerSayfasi* siparisler = SiparislerSayfasi::yerlestir(window);
+    siparisler->SiparisSepeteEkle = [&ctx](int siparisNo) {
+        // The page passes the current order only while its list has rows.
+        siparisiSepeteKopyala(ctx, true, siparisNo);
+    };
+
+    SiparisOnaySayfasi* onay = SiparisOnaySayfasi::yerlestir(window);
+    onay->NetsiseAktarVeYazdir = [&window, onay](const QVector<int>& secili) { topluAktar(window, *onay, secili); };
+    onay->NetsiseAktar = [&ctx](NetsisAktarimIstegi& istek) { return detayAktar(ctx, istek); };
+    onay->ModalIzleme = [&window](bool kurulu) { window.setModalHandlers(kurulu); };
 }
 
 }  // namespace orders

@@ -48,7 +48,7 @@ ModalWatcher::~ModalWatcher()
 bool ModalWatcher::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Show && type != QEvent::Hide)
+    if (m_paused || (type != QEvent::Show && type != QEvent::Hide))
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !widget->isWindow())

@@ -34,6 +34,9 @@ public:
     ~ModalWatcher() override;
 
     int depth() const { return int(m_open.size()); }
+    // While paused, windows that show or hide are not followed (a screen
+    // that dims nothing while it is open).
+    void setPaused(bool paused) { m_paused = paused; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +47,7 @@ private:
     BeginHandler m_begin;
     EndHandler m_end;
     QSet<QObject*> m_open;
+    bool m_paused = false;
 };
 
 }  // namespace shell

@@ -465,7 +465,7 @@ void TfrmListeMain::FormShow()
     // The search page takes tabArama over from the frame's placeholder.
     if (!m_arama)
         m_arama = catalogue::AramaSayfasi::yerlestir(*this);
-    // The basket and ordering screens, connected to the search page.
+    // The basket, ordering and order-desk screens, connected to the search page.
     orders::siparisSayfalariniYerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
@@ -551,6 +551,12 @@ void TfrmListeMain::FormShow()
 
     // 25. Modal dialogs dim the screen behind them.
     m_modalWatcher = new ModalWatcher([this](QWidget* dialog) { ModalBegin(dialog); }, [this] { ModalEnd(); }, this);
+}
+
+void TfrmListeMain::setModalHandlers(bool installed)
+{
+    if (m_modalWatcher)
+        m_modalWatcher->setPaused(!installed);
 }
 
 void TfrmListeMain::KabukYenile()

@@ -61,6 +61,8 @@ public:
     void DeactivePrg();
     void ModalBegin(QWidget* dialog);
     void ModalEnd();
+    // Removes (false) and installs again (true) the modal begin/end handlers.
+    void setModalHandlers(bool installed);
     void tmrAktifTimer();
 
     // A refused second copy asked for this window: restore it when minimised
