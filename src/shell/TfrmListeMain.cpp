@@ -495,7 +495,7 @@ void TfrmListeMain::FormShow()
             data::CariSecimEkrani ekran;
             ekran.aramayiTemizle = [this] { if (m_arama) m_arama->actTemizleExecute(); };
             data::ackCariSecim(m_ctx, this, ekran);
-        }, Qt::UniqueConnection);
+        });
         if (m_ctx.user->isSalesman()) {
             ackCariSecim->setEnabled(true);
             ackCariSecim->setVisible(true);

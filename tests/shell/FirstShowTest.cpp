@@ -91,7 +91,15 @@ TEST_F(FirstShow, SalesmanChoosesACustomer)
     EXPECT_EQ(ctx->user->Plasiyermi, QStringLiteral("E"));
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_EQ(ctx->user->CariKodu, chosen);
-    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("ackCariSecim"))->isVisible());
+    auto* cariSecim = w.findChild<QAction*>(QStringLiteral("ackCariSecim"));
+    EXPECT_TRUE(cariSecim->isVisible());
+
+    // The action opens the customer look-up again (cancelled here: nothing changes).
+    const qsizetype opened = dialogs.executed().size();
+    dialogs.answerExec(int(QDialog::Rejected));
+    cariSecim->trigger();
+    EXPECT_EQ(dialogs.executed().size(), opened + 1);
+    EXPECT_EQ(ctx->user->CariKodu, chosen);
 }
 
 TEST_F(FirstShow, CancelledLoginClosesWithoutQuestionsOrLogout)
