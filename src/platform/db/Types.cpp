@@ -45,9 +45,10 @@ QString bareName(const QString& name)
 
 int findParam(const Params& params, const QString& name)
 {
-    const QString bare = bareName(name);
+    QStringView bare(name);
+    if (bare.startsWith(u':') || bare.startsWith(u'@')) bare = bare.mid(1);
     for (int i = 0; i < params.size(); ++i)
-        if (params[i].name.compare(bare, Qt::CaseInsensitive) == 0) return i;
+        if (QStringView(params[i].name).compare(bare, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 

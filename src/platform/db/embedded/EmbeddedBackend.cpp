@@ -304,16 +304,15 @@ ExecResult EmbeddedBackend::invoke(const embedded::Procedure& proc, Params& para
 {
     if (depth > 16) throw Error(QStringLiteral("%1: procedures nested too deeply").arg(proc.name));
     for (const Param& p : params) {
-        bool known = false;
-        for (const ParamDesc& d : proc.params)
-            if (bareName(d.name).compare(p.name, Qt::CaseInsensitive) == 0) known = true;
-        if (!known)
+        if (!proc.bareNames.contains(p.name, Qt::CaseInsensitive))
             throw Error(QStringLiteral("Procedure or function %1 has no parameter named @%2.").arg(proc.name, p.name),
                         Error::Kind::Parameter, QStringLiteral("42000"), 8145);
     }
     Vars vars;
-    for (const ParamDesc& d : proc.params) {
-        const QString bare = bareName(d.name);
+    vars.reserve(proc.params.size() + 16);
+    for (int k = 0; k < proc.params.size(); ++k) {
+        const ParamDesc& d = proc.params[k];
+        const QString& bare = proc.bareNames[k];
         const int i = findParam(params, bare);
         QVariant v;
         if (i >= 0 && params[i].direction != Direction::Out) v = params[i].value;
@@ -322,7 +321,7 @@ ExecResult EmbeddedBackend::invoke(const embedded::Procedure& proc, Params& para
             throw Error(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
                             .arg(proc.name, d.name),
                         Error::Kind::Parameter, QStringLiteral("42000"), 201);
-        vars.insert(bare.toLower(), {convertTo(d.type, v), d.type});
+        vars.insert(bare, {convertTo(d.type, v), d.type});
     }
 
     // A failing procedure leaves no half-done work behind. One savepoint
@@ -602,11 +601,11 @@ ExecResult EmbeddedBackend::runExec(const QString& statement, const QVector<Toke
             if (position >= proc.params.size())
                 throw Error(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc.name),
                             Error::Kind::Parameter, QStringLiteral("42000"), 8144);
-            target = bareName(proc.params[position].name);
+            target = proc.bareNames[position];
         }
         ParamType type = ParamType::Text;
-        for (const ParamDesc& desc : proc.params)
-            if (bareName(desc.name).compare(target, Qt::CaseInsensitive) == 0) type = desc.type;
+        const qsizetype known = proc.bareNames.indexOf(target.toLower());
+        if (known >= 0) type = proc.params[known].type;
         QVariant value;
         if (to - from == 1 && (t[from].kind == Tok::Placeholder || t[from].kind == Tok::Variable)) {
             const QString ref = t[from].text.mid(1).toLower();

@@ -67,6 +67,7 @@ Procedure ProcedureCatalog::parse(const QString& name, const QString& text)
             else d.defaultValue = v.toLongLong();
         }
         p.params.push_back(d);
+        p.bareNames.push_back(bareName(d.name).toLower());
     }
     p.body = text;
     return p;

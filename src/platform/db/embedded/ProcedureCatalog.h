@@ -37,6 +37,8 @@ namespace db::embedded {
 struct Procedure {
     QString name;
     QVector<ParamDesc> params;
+    // The parameters' names without '@', in lower case, in the same order.
+    QStringList bareNames;
     QString body;
 };
 
