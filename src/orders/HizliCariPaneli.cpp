@@ -5,12 +5,13 @@
 #include "data/ProgramUser.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSetModel.h"
-#include "platform/grid/DataGrid.h"
+#include "platform/grid/CardView.h"
+#include "platform/grid/GridColumn.h"
+#include "platform/grid/GridModel.h"
 #include "shell/AppContext.h"
 #include "shell/Properties.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,29 +53,35 @@ HizliCariPaneli::HizliCariPaneli(shell::AppContext& context, QWidget* parent)
     });
     layout->addLayout(buttons);
 
-    m_grid = new grid::DataGrid(this);
-    m_grid->setObjectName(QStringLiteral("cvPersons"));
     m_model = new db::RowSetModel(this);
-    m_grid->setSourceModel(m_model);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->horizontalHeader()->setFixedHeight(35);
-    const auto kolon = [](const char* alan, const char* baslik, int genislik, const QString& bicim = QString()) {
+    m_gorunum = new grid::GridModel(this);
+    m_gorunum->setSourceModel(m_model);
+    const auto kolon = [](const char* alan, const char* baslik, const QString& bicim = QString()) {
         grid::GridColumn c;
         c.field = QLatin1String(alan);
         c.caption = QString::fromUtf8(baslik);
-        c.width = genislik;
         c.displayFormat = bicim;
-        c.sortable = false;
         return c;
     };
     const QString para = QStringLiteral(",0.00;-,0.00");
-    m_grid->setColumns({kolon("CARI_KOD", "Cari Kod", 60), kolon("CARI_ISIM", "Cari İsim", 140),
-                        kolon("KOSUL_KODU", "Koşul Kodu", 50), kolon("BAKIYE", "Bakiye", 80, para),
-                        kolon("GECIKME", "Vadesi Geçmiş", 80, para)});
-    connect(m_grid, &grid::DataGrid::rowActivated, this, [this](int satir, const QString&) { cariSec(satir); });
-    layout->addWidget(m_grid, 1);
+    m_gorunum->setColumns({kolon("CARI_KOD", "Cari Kod"), kolon("CARI_ISIM", "Cari İsim"),
+                           kolon("KOSUL_KODU", "Koşul Kodu"), kolon("BAKIYE", "Bakiye", para),
+                           kolon("GECIKME", "Vadesi Geçmiş", para)});
+
+    m_kartlar = new grid::CardView(this);
+    m_kartlar->setObjectName(QStringLiteral("cvPersons"));
+    m_kartlar->setGridModel(m_gorunum);
+    grid::CardLayout kart;
+    kart.textFields = QStringList{QStringLiteral("CARI_KOD"), QStringLiteral("CARI_ISIM"), QStringLiteral("KOSUL_KODU"),
+                                  QStringLiteral("BAKIYE"), QStringLiteral("GECIKME")};
+    kart.wrapFields = QStringList{QStringLiteral("CARI_ISIM")};
+    kart.captions = true;
+    kart.pictureField.clear();
+    const int satir = fontMetrics().height();
+    kart.cardSize = QSize(186, satir * 6 + 22);
+    m_kartlar->setCardLayout(kart);
+    connect(m_kartlar, &grid::CardView::rowActivated, this, [this](int satir) { cariSec(satir); });
+    layout->addWidget(m_kartlar, 1);
 }
 
 void HizliCariPaneli::setFiltre(Filtre filtre)

@@ -11,8 +11,9 @@ namespace db {
 class RowSetModel;
 }
 namespace grid {
-class DataGrid;
-}
+class CardView;
+class GridModel;
+}  // namespace grid
 namespace shell {
 struct AppContext;
 }
@@ -24,7 +25,8 @@ namespace orders {
 // work for, with condition code, balance and overdue amount, narrowed by one
 // of the filters "Sepet" (customers with basket lines), "Online" (customers
 // logged in now) or "Ara" (code or name containing the search text);
-// "Tümü" drops the filter. A double click makes the customer current.
+// "Tümü" drops the filter. One card per customer; a double click makes the
+// customer current.
 class HizliCariPaneli : public QWidget {
     Q_OBJECT
 public:
@@ -46,7 +48,8 @@ private:
     shell::AppContext& m_ctx;
     Filtre m_filtre = Filtre::Tumu;
     QLineEdit* m_arama = nullptr;
-    grid::DataGrid* m_grid = nullptr;
+    grid::CardView* m_kartlar = nullptr;
+    grid::GridModel* m_gorunum = nullptr;
     db::RowSetModel* m_model = nullptr;
     db::RowSet m_liste;
 };

@@ -6,6 +6,7 @@
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
 #include "orders/HizliCariPaneli.h"
+#include "platform/grid/CardView.h"
 #include "orders/SepetKolonlari.h"
 #include "orders/SepetModeli.h"
 #include "platform/db/Error.h"
@@ -633,8 +634,15 @@ TEST_F(SepetSayfasiTest, QuickCustomerPanelForSalesmenWithTheSetting)
     }
     ASSERT_GE(satir121, 0);
 
-    // Choosing a customer makes it current.
-    panel->cariSec(satir121);
+    // One card per customer; a double click on a card makes it current.
+    auto* kartlar = panel->findChild<grid::CardView*>(QStringLiteral("cvPersons"));
+    ASSERT_NE(kartlar, nullptr);
+    ASSERT_EQ(kartlar->model()->rowCount(), bulunan.rowCount());
+    const QRect kart = kartlar->visualRect(kartlar->model()->index(satir121, 0));
+    ASSERT_TRUE(kart.isValid());
+    // A double click as the mouse gives it: a press, then the double click.
+    QTest::mouseClick(kartlar->viewport(), Qt::LeftButton, {}, kart.center());
+    QTest::mouseDClick(kartlar->viewport(), Qt::LeftButton, {}, kart.center());
     EXPECT_EQ(ctx.user->CariKodu, QStringLiteral("121"));
 
     // A customer login never sees the panel.

@@ -62,37 +62,47 @@ void CardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
                              : QPen(option.palette.color(QPalette::Mid)));
     painter->drawRoundedRect(card, 4, 4);
 
-    QRect picArea(card.left() + 6, card.top() + 6, card.width() - 12, layout.pictureHeight);
-    const QPixmap picture = PictureDelegate::pictureOf(row.value(layout.pictureField));
-    if (!picture.isNull()) {
-        const QSize size = picture.size().scaled(picArea.size(), Qt::KeepAspectRatio);
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawPixmap(QStyle::alignedRect(option.direction, Qt::AlignCenter, size, picArea), picture);
-    } else {
-        painter->setPen(QPen(option.palette.color(QPalette::Mid), 1, Qt::DashLine));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(picArea.adjusted(10, 10, -10, -10));
+    int y = card.top() + 6;
+    if (!layout.pictureField.isEmpty()) {
+        const QRect picArea(card.left() + 6, card.top() + 6, card.width() - 12, layout.pictureHeight);
+        const QPixmap picture = PictureDelegate::pictureOf(row.value(layout.pictureField));
+        if (!picture.isNull()) {
+            const QSize size = picture.size().scaled(picArea.size(), Qt::KeepAspectRatio);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawPixmap(QStyle::alignedRect(option.direction, Qt::AlignCenter, size, picArea), picture);
+        } else {
+            painter->setPen(QPen(option.palette.color(QPalette::Mid), 1, Qt::DashLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(picArea.adjusted(10, 10, -10, -10));
+        }
+        y = picArea.bottom() + 6;
     }
 
     painter->setPen(style.foreground.value_or(option.palette.color(QPalette::Text)));
-    int y = picArea.bottom() + 6;
     const QFontMetrics fm(option.font);
     for (int i = 0; i < layout.textFields.size(); ++i) {
         QFont f = option.font;
         f.setBold(i == 0);
         painter->setFont(f);
-        const QRect line(card.left() + 6, y, card.width() - 12, fm.height());
+        const QString& field = layout.textFields.at(i);
+        const bool wraps = layout.wrapFields.contains(field, Qt::CaseInsensitive);
+        const QRect line(card.left() + 6, y, card.width() - 12, fm.height() * (wraps ? 2 : 1));
         if (line.bottom() > card.bottom() - 2)
             break;
         // A field the grid shows reads as the grid shows it (formats included).
-        const QString& field = layout.textFields.at(i);
         const int column = model->columnOf(field);
-        const QString value = column >= 0 && model->column(column).kind == CellKind::Text
-                                  ? model->index(index.row(), column).data(Qt::DisplayRole).toString()
-                                  : row.text(field);
-        const QString text = QFontMetrics(f).elidedText(value, Qt::ElideRight, line.width());
-        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text);
-        y += fm.height() + 2;
+        QString value = column >= 0 && model->column(column).kind == CellKind::Text
+                            ? model->index(index.row(), column).data(Qt::DisplayRole).toString()
+                            : row.text(field);
+        if (layout.captions && column >= 0)
+            value = model->column(column).caption + QStringLiteral(" : ") + value;
+        if (wraps) {
+            painter->drawText(line, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), value);
+        } else {
+            const QString text = QFontMetrics(f).elidedText(value, Qt::ElideRight, line.width());
+            painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+        y += line.height() + 2;
     }
     painter->restore();
 }

@@ -9,12 +9,16 @@ namespace grid {
 class GridModel;
 
 // What one card shows: a picture field and a few text fields under it, the
-// first in bold.
+// first in bold. Without a picture field the text starts at the top. With
+// captions each field reads "Caption : value" (the grid column's caption);
+// the fields in wrapFields may take two lines.
 struct CardLayout {
     QString pictureField;
     QStringList textFields;
     QSize cardSize = QSize(180, 210);
     int pictureHeight = 120;
+    bool captions = false;
+    QStringList wrapFields;
 };
 
 // Cards over the same GridModel a DataGrid shows: one card per row, laid out
