@@ -427,8 +427,15 @@ void TfrmListeMain::FormCreate()
 
     // The paths that abandon the run close the main window.
     m_ctx.closeMainWindow = [this] { close(); };
-    // A customer made current (login, customer choice) shows in the name bar and status bar.
-    m_ctx.customerChanged = [this] { musteriGoster(); };
+    // A customer made current (login, customer choice) shows in the name bar
+    // and status bar, and the current work follows it: the basket page
+    // reloads itself when it is in front; otherwise the search runs again
+    // for the new customer's prices (or is cleared when no criterion is set).
+    m_ctx.customerChanged = [this] {
+        musteriGoster();
+        if (m_arama && m_pages->currentWidget() != page(QStringLiteral("tabSepet")))
+            m_arama->musteriDegisti();
+    };
 }
 
 void TfrmListeMain::GorunumUygula()

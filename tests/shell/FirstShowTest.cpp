@@ -1,7 +1,10 @@
 // The main window's first showing with a real login on the demo databases:
-// the dealer, the salesman who must pick a customer, and a cancelled login.
+// the dealer, the salesman who must pick a customer, and a cancelled login;
+// and what follows a change of the customer worked for.
 #include "data/DataFixture.h"
 
+#include "catalogue/AramaSayfasi.h"
+#include "data/CariIslemleri.h"
 #include "shell/TfrmListeMain.h"
 #include "support/TraceAssert.h"
 
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -100,6 +104,57 @@ TEST_F(FirstShow, SalesmanChoosesACustomer)
     cariSecim->trigger();
     EXPECT_EQ(dialogs.executed().size(), opened + 1);
     EXPECT_EQ(ctx->user->CariKodu, chosen);
+}
+
+TEST_F(FirstShow, AnotherCustomerRepeatsTheSearchForItsPricesUnlessTheBasketIsInFront)
+{
+    workstation("Plasiyer", 1);
+    dialogs.allowUnusedAnswers();
+    dialogs.answerExec([](QDialog& d) { return login(d, QStringLiteral("P01"), QStringLiteral("1234")); });
+    dialogs.answerExec([](QDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("btnBul"))->click();
+        auto* grid = d.findChild<QTableView*>(QStringLiteral("grdRehber"));
+        if (!grid || grid->model()->rowCount() == 0)
+            return int(QDialog::Rejected);
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        d.findChild<QPushButton*>(QStringLiteral("btnTamam"))->click();
+        return d.result();
+    });
+    shell::TfrmListeMain w(*ctx);
+    w.show();
+    ASSERT_TRUE(ctx->GirisYapildi);
+    w.arama()->findChild<QLineEdit*>(QStringLiteral("edtHizliArama"))->setText(QStringLiteral("FREN"));
+    w.arama()->actBulExecute();
+
+    const QString liste = QStringLiteral(
+        "EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,:MUADIL,"
+        ":TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER");
+    const auto aramaSayisi = [&] {
+        int n = 0;
+        for (const db::TraceEntry& e : trace().entries())
+            if (testsupport::normalizedSql(e.text) == testsupport::normalizedSql(liste)) ++n;
+        return n;
+    };
+    const auto sonAramaCarisi = [&] {
+        QString kod;
+        for (const db::TraceEntry& e : trace().entries())
+            if (testsupport::normalizedSql(e.text) == testsupport::normalizedSql(liste))
+                for (const db::Param& p : e.params)
+                    if (p.name.compare(QLatin1String("CARIKOD"), Qt::CaseInsensitive) == 0) kod = p.value.toString();
+        return kod;
+    };
+
+    // On the search page the search runs again for the new customer.
+    const int once = aramaSayisi();
+    data::MusteriYukle(*ctx, QStringLiteral("121"), 1);
+    EXPECT_EQ(aramaSayisi(), once + 1);
+    EXPECT_EQ(sonAramaCarisi(), QStringLiteral("121"));
+
+    // With the basket in front only the basket follows.
+    w.showPage(w.page(QStringLiteral("tabSepet")));
+    data::MusteriYukle(*ctx, QStringLiteral("122"), 1);
+    EXPECT_EQ(aramaSayisi(), once + 1);
+    EXPECT_EQ(w.workArea()->currentWidget(), w.page(QStringLiteral("tabSepet")));
 }
 
 TEST_F(FirstShow, CancelledLoginClosesWithoutQuestionsOrLogout)
