@@ -56,17 +56,13 @@ HizliCariPaneli::HizliCariPaneli(shell::AppContext& context, QWidget* parent)
     m_model = new db::RowSetModel(this);
     m_gorunum = new grid::GridModel(this);
     m_gorunum->setSourceModel(m_model);
-    const auto kolon = [](const char* alan, const char* baslik, const QString& bicim = QString()) {
-        grid::GridColumn c;
-        c.field = QLatin1String(alan);
-        c.caption = QString::fromUtf8(baslik);
-        c.displayFormat = bicim;
-        return c;
-    };
+    // The cards show these fields with their captions; widths do not matter here.
     const QString para = QStringLiteral(",0.00;-,0.00");
-    m_gorunum->setColumns({kolon("CARI_KOD", "Cari Kod"), kolon("CARI_ISIM", "Cari İsim"),
-                           kolon("KOSUL_KODU", "Koşul Kodu"), kolon("BAKIYE", "Bakiye", para),
-                           kolon("GECIKME", "Vadesi Geçmiş", para)});
+    m_gorunum->setColumns({grid::textColumn("CARI_KOD", QStringLiteral("Cari Kod"), 64),
+                           grid::textColumn("CARI_ISIM", QStringLiteral("Cari İsim"), 64),
+                           grid::textColumn("KOSUL_KODU", QStringLiteral("Koşul Kodu"), 64),
+                           grid::textColumn("BAKIYE", QStringLiteral("Bakiye"), 64, para),
+                           grid::textColumn("GECIKME", QStringLiteral("Vadesi Geçmiş"), 64, para)});
 
     m_kartlar = new grid::CardView(this);
     m_kartlar->setObjectName(QStringLiteral("cvPersons"));

@@ -12,12 +12,8 @@ namespace {
 
 grid::GridColumn duz(const char* alan, const QString& baslik, int genislik, const QString& bicim = QString())
 {
-    grid::GridColumn c;
+    grid::GridColumn c = grid::textColumn(alan, baslik, genislik, bicim);
     c.name = QLatin1String(alan);
-    c.field = QLatin1String(alan);
-    c.caption = baslik;
-    c.width = genislik;
-    c.displayFormat = bicim;
     if (!bicim.isEmpty())
         c.alignment = Qt::AlignRight | Qt::AlignVCenter;
     return c;

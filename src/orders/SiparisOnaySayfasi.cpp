@@ -191,27 +191,20 @@ SiparisOnaySayfasi* SiparisOnaySayfasi::yerlestir(shell::TfrmListeMain& window)
 
 void SiparisOnaySayfasi::kolonlariKur()
 {
-    const auto kolon = [](const char* field, const QString& caption, int width) {
-        grid::GridColumn c;
-        c.field = QLatin1String(field);
-        c.caption = caption;
-        c.width = width;
-        return c;
-    };
     std::vector<grid::GridColumn> k;
-    grid::GridColumn sebep = kolon("KILIT_SEBEP", QStringLiteral("Sebep"), 120);
+    grid::GridColumn sebep = grid::textColumn("KILIT_SEBEP", QStringLiteral("Sebep"), 120);
     sebep.visible = false;
     k.push_back(sebep);
-    grid::GridColumn no = kolon("siparis_no", QStringLiteral("Sipariş No"), 64);
+    grid::GridColumn no = grid::textColumn("siparis_no", QStringLiteral("Sipariş No"), 64);
     no.footer = grid::FooterKind::Count;
     k.push_back(no);
-    k.push_back(kolon("SUBEADI", QStringLiteral("Sevkiyat Yeri"), 126));
-    grid::GridColumn tarih = kolon("tarih", QStringLiteral("Sipariş Tarihi"), 114);
+    k.push_back(grid::textColumn("SUBEADI", QStringLiteral("Sevkiyat Yeri"), 126));
+    grid::GridColumn tarih = grid::textColumn("tarih", QStringLiteral("Sipariş Tarihi"), 114);
     tarih.text = [](const grid::GridRow& row) { return tarihMetni(row.value(QStringLiteral("tarih"))); };
     k.push_back(tarih);
-    k.push_back(kolon("SEVKTIPI", QStringLiteral("Bakiye Takip"), 52));
-    k.push_back(kolon("SEVKFIRMA", QStringLiteral("Sevk Firma"), 152));
-    grid::GridColumn kilit = kolon("kilitli", QStringLiteral("Kilit"), 34);
+    k.push_back(grid::textColumn("SEVKTIPI", QStringLiteral("Bakiye Takip"), 52));
+    k.push_back(grid::textColumn("SEVKFIRMA", QStringLiteral("Sevk Firma"), 152));
+    grid::GridColumn kilit = grid::textColumn("kilitli", QStringLiteral("Kilit"), 34);
     kilit.kind = grid::CellKind::Icon;
     static const QIcon kilitli = kilitIkonu(true), acik = kilitIkonu(false);
     kilit.icon = [](const grid::GridRow& row) {
@@ -225,21 +218,21 @@ void SiparisOnaySayfasi::kolonlariKur()
                                                                           : QString();
     };
     k.push_back(kilit);
-    k.push_back(kolon("cari_kodu", QStringLiteral("Cari Kodu"), 56));
-    k.push_back(kolon("KOSUL_KODU", QStringLiteral("Koşul Kodu"), 48));
-    k.push_back(kolon("KALEMADEDI", QStringLiteral("Kalem Adedi"), 52));
-    k.push_back(kolon("PLASIYER_KODU", QStringLiteral("Plasiyer Kodu"), 58));
-    k.push_back(kolon("muhasebe_onay", QStringLiteral("Muhasebe Onay"), 78));
-    k.push_back(kolon("cari_isim", QStringLiteral("Cari İsim"), 250));
-    k.push_back(kolon("ILCE", QStringLiteral("İlçe"), 100));
-    k.push_back(kolon("IL", QStringLiteral("İl"), 90));
-    grid::GridColumn tutar = kolon("genel_toplam", QStringLiteral("Tutar"), 96);
+    k.push_back(grid::textColumn("cari_kodu", QStringLiteral("Cari Kodu"), 56));
+    k.push_back(grid::textColumn("KOSUL_KODU", QStringLiteral("Koşul Kodu"), 48));
+    k.push_back(grid::textColumn("KALEMADEDI", QStringLiteral("Kalem Adedi"), 52));
+    k.push_back(grid::textColumn("PLASIYER_KODU", QStringLiteral("Plasiyer Kodu"), 58));
+    k.push_back(grid::textColumn("muhasebe_onay", QStringLiteral("Muhasebe Onay"), 78));
+    k.push_back(grid::textColumn("cari_isim", QStringLiteral("Cari İsim"), 250));
+    k.push_back(grid::textColumn("ILCE", QStringLiteral("İlçe"), 100));
+    k.push_back(grid::textColumn("IL", QStringLiteral("İl"), 90));
+    grid::GridColumn tutar = grid::textColumn("genel_toplam", QStringLiteral("Tutar"), 96);
     tutar.displayFormat = QStringLiteral(",0.00");
     tutar.footer = grid::FooterKind::Sum;
     k.push_back(tutar);
-    k.push_back(kolon("siparis_not", QStringLiteral("Siparis Not"), 180));
-    k.push_back(kolon("IS_NOT", QStringLiteral("Not ?"), 38));
-    grid::GridColumn durum = kolon("ONAYLANMIS", QStringLiteral("İşlem Durumu"), 124);
+    k.push_back(grid::textColumn("siparis_not", QStringLiteral("Siparis Not"), 180));
+    k.push_back(grid::textColumn("IS_NOT", QStringLiteral("Not ?"), 38));
+    grid::GridColumn durum = grid::textColumn("ONAYLANMIS", QStringLiteral("İşlem Durumu"), 124);
     durum.text = [](const grid::GridRow& row) { return durumMetni(row.text(QStringLiteral("ONAYLANMIS"))); };
     durum.cellStyle = [](const grid::GridRow& row) {
         grid::CellStyle s;
@@ -248,7 +241,7 @@ void SiparisOnaySayfasi::kolonlariKur()
         return s;
     };
     k.push_back(durum);
-    k.push_back(kolon("YETKILI", QStringLiteral("Bilgi"), 124));
+    k.push_back(grid::textColumn("YETKILI", QStringLiteral("Bilgi"), 124));
     m_grid->setColumns(std::move(k));
 }
 

@@ -21,19 +21,9 @@ namespace {
 
 const QString kPara = QStringLiteral(",0.00");
 
-grid::GridColumn kolon(const char* field, const QString& caption, int width, const QString& format = QString())
-{
-    grid::GridColumn c;
-    c.field = QLatin1String(field);
-    c.caption = caption;
-    c.width = width;
-    c.displayFormat = format;
-    return c;
-}
-
 grid::GridColumn tarihKolonu(const char* field, const QString& caption, int width)
 {
-    grid::GridColumn c = kolon(field, caption, width);
+    grid::GridColumn c = grid::textColumn(field, caption, width);
     const QString alan = QLatin1String(field);
     c.text = [alan](const grid::GridRow& row) { return tarihMetni(row.value(alan)); };
     return c;
@@ -42,17 +32,17 @@ grid::GridColumn tarihKolonu(const char* field, const QString& caption, int widt
 std::vector<grid::GridColumn> siparisKolonlari(bool onayli)
 {
     std::vector<grid::GridColumn> k{
-        kolon("siparis_no", QStringLiteral("Siparis No"), 80),
+        grid::textColumn("siparis_no", QStringLiteral("Siparis No"), 80),
         tarihKolonu("tarih", QStringLiteral("Tarih"), 124),
-        kolon("genel_toplam", QStringLiteral("Genel Toplam"), 100, kPara),
-        kolon("siparis_not", QStringLiteral("Mesaj"), 460),
+        grid::textColumn("genel_toplam", QStringLiteral("Genel Toplam"), 100, kPara),
+        grid::textColumn("siparis_not", QStringLiteral("Mesaj"), 460),
     };
     if (onayli) {
-        k.push_back(kolon("entegre_no", QStringLiteral("Entegre No"), 110));
-        k.push_back(kolon("onaylayan", QStringLiteral("Onaylayan"), 80));
-        k.push_back(kolon("aktaran", QStringLiteral("Aktaran"), 80));
+        k.push_back(grid::textColumn("entegre_no", QStringLiteral("Entegre No"), 110));
+        k.push_back(grid::textColumn("onaylayan", QStringLiteral("Onaylayan"), 80));
+        k.push_back(grid::textColumn("aktaran", QStringLiteral("Aktaran"), 80));
         k.push_back(tarihKolonu("onay_tarih", QStringLiteral("Aktarım Tarihi"), 124));
-        k.push_back(kolon("siparis_yanit", QStringLiteral("Yanıt"), 200));
+        k.push_back(grid::textColumn("siparis_yanit", QStringLiteral("Yanıt"), 200));
     }
     k.front().footer = grid::FooterKind::Count;
     k[2].footer = grid::FooterKind::Sum;
@@ -62,17 +52,17 @@ std::vector<grid::GridColumn> siparisKolonlari(bool onayli)
 std::vector<grid::GridColumn> satirKolonlari(bool onayli)
 {
     std::vector<grid::GridColumn> k{
-        kolon("stok_kodu", QStringLiteral("Stok Kodu"), 120),
-        kolon("stok_adi", QStringLiteral("Stok Adı"), 340),
-        kolon("uretici_kodu", QStringLiteral("Üretici Kodu"), 120),
-        kolon("miktar", QStringLiteral("Miktar"), 60, QStringLiteral(",0.##")),
-        kolon("net_fiat", QStringLiteral("Net Fiyat"), 90, kPara),
-        kolon("nettutar", QStringLiteral("Net Tutar"), 100, kPara),
-        kolon("kdvnettutar", QStringLiteral("Kdv Dahil Net Tutar "), 120, kPara),
+        grid::textColumn("stok_kodu", QStringLiteral("Stok Kodu"), 120),
+        grid::textColumn("stok_adi", QStringLiteral("Stok Adı"), 340),
+        grid::textColumn("uretici_kodu", QStringLiteral("Üretici Kodu"), 120),
+        grid::textColumn("miktar", QStringLiteral("Miktar"), 60, QStringLiteral(",0.##")),
+        grid::textColumn("net_fiat", QStringLiteral("Net Fiyat"), 90, kPara),
+        grid::textColumn("nettutar", QStringLiteral("Net Tutar"), 100, kPara),
+        grid::textColumn("kdvnettutar", QStringLiteral("Kdv Dahil Net Tutar "), 120, kPara),
     };
     if (onayli) {
-        k.push_back(kolon("KAYIT_ID", QStringLiteral("Kaydeden"), 80));
-        k.push_back(kolon("GONDEREN_ID", QStringLiteral("Gönderen"), 80));
+        k.push_back(grid::textColumn("KAYIT_ID", QStringLiteral("Kaydeden"), 80));
+        k.push_back(grid::textColumn("GONDEREN_ID", QStringLiteral("Gönderen"), 80));
     }
     k[5].footer = grid::FooterKind::Sum;
     k[6].footer = grid::FooterKind::Sum;

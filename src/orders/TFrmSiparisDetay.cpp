@@ -3,6 +3,7 @@
 #include "data/ProgramUser.h"
 #include "orders/SiparisHesap.h"
 #include "orders/TfrmSiparisGuncelle.h"
+#include "orders/erp/SiparisAktarim.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSetModel.h"
@@ -39,24 +40,6 @@ const QString kPara = QStringLiteral(",0.00");
 const QString kOran = QStringLiteral("0.##");
 const QString kMiktar = QStringLiteral(",0.##");
 
-// The order header as the transfer reads it, with the address for the screen.
-const QStringList& baslikSql()
-{
-    static const QStringList sql{
-        QStringLiteral("select CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) AS BIT) AS "
-                       "ISKOSUL,siparis_no,cari_kodu,cari_isim,tarih,plasiyermi,tb_siparis.plasiyer_kodu,muhasebe_onay,"
-                       "tb_siparis.kosul_kodu,ISNAKLIYE,"),
-        QStringLiteral("  tb_carisabit.plasiyer_kodu as kart_plasiyer_kodu,siparis_not,brut_toplam,tb_siparis.iskonto,"
-                       "CARICARPAN,SUBE_KODU,DEPO_KODU,NAKLIYE_TUTAR,ADRES1,IL,ILCE,"),
-        QStringLiteral("  (tb_siparis.iskonto-genel_isk1t-genel_isk2t-genel_isk3t) as satir_isk,"
-                       "(brut_toplam-tb_siparis.iskonto) as aratoplam,"),
-        QStringLiteral("  kdv,genel_toplam,vade,genel_isk1t,genel_isk2t,genel_isk3t,genel_isk1o,genel_isk2o"),
-        QStringLiteral("  ,genel_isk3o,kayit_carikodu,SEVKTIPI,SEVKFIRMA from tb_siparis,tb_carisabit where "
-                       "siparis_no=:siparis_no"),
-        QStringLiteral("  and tb_siparis.cari_kodu=tb_carisabit.cari_kod"),
-    };
-    return sql;
-}
 
 // The line discount chain of the totals statement.
 const QString kZincir = QStringLiteral("(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100)");
@@ -324,37 +307,29 @@ QWidget* TFrmSiparisDetay::toplamAlani()
 
 void TFrmSiparisDetay::kolonlariKur()
 {
-    const auto kolon = [](const char* field, const QString& caption, int width, const QString& format = QString()) {
-        grid::GridColumn c;
-        c.field = QLatin1String(field);
-        c.caption = caption;
-        c.width = width;
-        c.displayFormat = format;
-        return c;
-    };
     std::vector<grid::GridColumn> k{
-        kolon("SIRA", QStringLiteral("Sira"), 34),
-        kolon("STOK_KODU", QStringLiteral("Stok Kodu"), 100),
-        kolon("STOK_ADI", QStringLiteral("Ürün Adı"), 196),
-        kolon("sp_not", QStringLiteral("Not"), 84),
-        kolon("MARKA", QStringLiteral("Marka"), 74),
-        kolon("URETICI_KODU", QStringLiteral("Üretici Kodu"), 96),
-        kolon("RAF_KODU", QStringLiteral("Raf Kodu"), 54),
-        kolon("brutfiyat", QStringLiteral("Brüt Fiyatı"), 80, kPara),
-        kolon("MIKTAR", QStringLiteral("Miktar"), 50, kMiktar),
-        kolon("genel_isk1o", QStringLiteral("Genel 1 %"), 45, kOran),
-        kolon("genel_isk2o", QStringLiteral("Genel 2 %"), 45, kOran),
-        kolon("genel_isk3o", QStringLiteral("Genel 3 %"), 45, kOran),
+        grid::textColumn("SIRA", QStringLiteral("Sira"), 34),
+        grid::textColumn("STOK_KODU", QStringLiteral("Stok Kodu"), 100),
+        grid::textColumn("STOK_ADI", QStringLiteral("Ürün Adı"), 196),
+        grid::textColumn("sp_not", QStringLiteral("Not"), 84),
+        grid::textColumn("MARKA", QStringLiteral("Marka"), 74),
+        grid::textColumn("URETICI_KODU", QStringLiteral("Üretici Kodu"), 96),
+        grid::textColumn("RAF_KODU", QStringLiteral("Raf Kodu"), 54),
+        grid::textColumn("brutfiyat", QStringLiteral("Brüt Fiyatı"), 80, kPara),
+        grid::textColumn("MIKTAR", QStringLiteral("Miktar"), 50, kMiktar),
+        grid::textColumn("genel_isk1o", QStringLiteral("Genel 1 %"), 45, kOran),
+        grid::textColumn("genel_isk2o", QStringLiteral("Genel 2 %"), 45, kOran),
+        grid::textColumn("genel_isk3o", QStringLiteral("Genel 3 %"), 45, kOran),
     };
     for (int i = 1; i <= 6; ++i) {
         const QByteArray field = QStringLiteral("isk%1").arg(i).toLatin1();
-        k.push_back(kolon(field.constData(), QStringLiteral("İsk%1 %").arg(i), 38, kOran));
+        k.push_back(grid::textColumn(field.constData(), QStringLiteral("İsk%1 %").arg(i), 38, kOran));
     }
-    k.push_back(kolon("netfiyat", QStringLiteral("Net Fiyat"), 80, kPara));
-    grid::GridColumn net = kolon("NETTOPLAM", QStringLiteral("Net Toplam"), 92, kPara);
+    k.push_back(grid::textColumn("netfiyat", QStringLiteral("Net Fiyat"), 80, kPara));
+    grid::GridColumn net = grid::textColumn("NETTOPLAM", QStringLiteral("Net Toplam"), 92, kPara);
     net.footer = grid::FooterKind::Sum;
     k.push_back(net);
-    k.push_back(kolon("STOK_BAKIYE", QStringLiteral("Stok Bakiye"), 56, kMiktar));
+    k.push_back(grid::textColumn("STOK_BAKIYE", QStringLiteral("Stok Bakiye"), 56, kMiktar));
     m_grid->setColumns(std::move(k));
     // Lines with a fourth discount stand out.
     m_grid->setRowStyle([](const grid::GridRow& row) {
@@ -423,13 +398,13 @@ bool TFrmSiparisDetay::yukle()
 
 void TFrmSiparisDetay::baslikYukle()
 {
-    m_baslik = db::Query(*m_ctx.company, baslikSql()).bindInt(QStringLiteral("siparis_no"), m_siparisNo).open();
+    m_baslik = db::Query(*m_ctx.company, erp::siparisBasligiSql(true)).bindInt(QStringLiteral("siparis_no"), m_siparisNo).open();
     baslikGoster();
 }
 
 void TFrmSiparisDetay::satirlariYukle()
 {
-    m_satirlar = db::Query(*m_ctx.company, QStringLiteral("EXEC ap_SiparisDetayKalem :siparis_no"))
+    m_satirlar = db::Query(*m_ctx.company, erp::siparisKalemleriSql())
                      .bindInt(QStringLiteral("siparis_no"), m_siparisNo)
                      .open();
     const int satir = m_grid->currentSourceRow();

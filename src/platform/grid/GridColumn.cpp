@@ -44,6 +44,16 @@ double GridRow::number(const QString& field, bool* ok) const
     return read ? d : 0.0;
 }
 
+GridColumn textColumn(const char* field, const QString& caption, int width, const QString& displayFormat)
+{
+    GridColumn c;
+    c.field = QLatin1String(field);
+    c.caption = caption;
+    c.width = width;
+    c.displayFormat = displayFormat;
+    return c;
+}
+
 QColor colourFromBgr(int bgr)
 {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);

@@ -130,6 +130,9 @@ struct GridColumn {
     QString key() const { return name.isEmpty() ? field : name; }
 };
 
+// A plain text column bound to a field, as most grids list theirs.
+GridColumn textColumn(const char* field, const QString& caption, int width, const QString& displayFormat = QString());
+
 // Grid-wide colours: alternating rows, selection, header text.
 struct GridColours {
     QColor first = Qt::white;
