@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,23 @@ protected:
         kod->setText(code);
         sifre->setText(password);
         giris->click();
+        return d.result();
+    }
+
+    // Answers the customer look-up: searches, takes the first customer and
+    // presses Tamam; the chosen code goes to *chosen when given.
+    static int firstCustomer(QDialog& d, QString* chosen = nullptr)
+    {
+        d.findChild<QPushButton*>(QStringLiteral("btnBul"))->click();
+        auto* grid = d.findChild<QTableView*>(QStringLiteral("grdRehber"));
+        if (!grid || grid->model()->rowCount() == 0) {
+            ADD_FAILURE() << "no customers offered";
+            return int(QDialog::Rejected);
+        }
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        if (chosen)
+            *chosen = grid->model()->index(0, 0).data(Qt::EditRole).toString();
+        d.findChild<QPushButton*>(QStringLiteral("btnTamam"))->click();
         return d.result();
     }
 

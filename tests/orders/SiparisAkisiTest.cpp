@@ -2,6 +2,7 @@
 // demo databases: log in, search, add two products through the
 // add-to-basket dialog, tick one, send it, and find the order in tb_siparis.
 #include "data/DataFixture.h"
+#include "orders/GonderimYanitlari.h"
 
 #include "catalogue/AramaSayfasi.h"
 #include "orders/SepetSayfasi.h"
@@ -9,7 +10,6 @@
 #include "shell/TfrmListeMain.h"
 
 #include <QAbstractItemModel>
-#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,25 +103,9 @@ TEST_F(SiparisAkisi, DealerSearchesAddsTwoTicksOneAndSendsIt)
     const double genelToplam = sepet->genelToplam();
     ASSERT_GT(genelToplam, 0);
 
-    // "Sipariş Gönder": the order-information dialog takes the first real
-    // shipping type.
-    dialogs.answerExec([](QDialog& d) {
-        auto* sevk = d.findChild<QComboBox*>(QStringLiteral("cmbSevkSekli"));
-        auto* tamam = d.findChild<QPushButton*>(QStringLiteral("btnTamam"));
-        if (!sevk || !tamam || sevk->count() < 2) {
-            ADD_FAILURE() << "shipping types not offered";
-            return int(QDialog::Rejected);
-        }
-        sevk->setCurrentIndex(1);
-        tamam->click();
-        return d.result();
-    });
-    // The demo dealer's cargo limit asks below 1.500 TL; yes sends the freight flag.
-    const bool kargo = genelToplam < ctx->properties->KargoLimitTutar && ctx->user->KargoLimitAktif;
-    if (kargo)
-        dialogs.answerConfirm(true);
-    if (ctx->properties->IsCokluSube)
-        dialogs.answerConfirm(true);  // "Sipariş İSTANBUL MERKEZ geçilecek eminmisiniz?"
+    // "Sipariş Gönder" with its questions; the demo dealer's cargo limit asks
+    // below 1.500 TL, and yes sends the freight flag.
+    const bool kargo = gonderimYanitlari(dialogs, *ctx, genelToplam);
     sepet->findChild<QPushButton*>(QStringLiteral("btnSiparisGonder"))->click();
 
     ASSERT_FALSE(dialogs.messageTexts().isEmpty());

@@ -3,13 +3,13 @@
 // in the approval list and transfers it; the ERP stand-in holds the order
 // document with its lines.
 #include "data/DataFixture.h"
+#include "orders/GonderimYanitlari.h"
 
 #include "orders/SepetSayfasi.h"
 #include "orders/SiparisOnaySayfasi.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/TfrmListeMain.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -37,15 +37,7 @@ protected:
         auto* sepet = w.findChild<orders::SepetSayfasi*>();
         w.showPage(w.page(QStringLiteral("tabSepet")));
         EXPECT_GT(sepet->genelToplam(), 0) << "the demo basket has ticked lines";
-        if (sepet->genelToplam() < ctx->properties->KargoLimitTutar && ctx->user->KargoLimitAktif)
-            dialogs.answerConfirm(true);
-        if (ctx->properties->IsCokluSube)
-            dialogs.answerConfirm(true);
-        dialogs.answerExec([](QDialog& d) {
-            d.findChild<QComboBox*>(QStringLiteral("cmbSevkSekli"))->setCurrentIndex(1);
-            d.findChild<QPushButton*>(QStringLiteral("btnTamam"))->click();
-            return d.result();
-        });
+        gonderimYanitlari(dialogs, *ctx, sepet->genelToplam());
         const double once = sayi(QStringLiteral("SELECT IFNULL(max(siparis_no), 0) FROM tb_siparis"));
         sepet->findChild<QPushButton*>(QStringLiteral("btnSiparisGonder"))->click();
         EXPECT_TRUE(dialogs.messageTexts().last().startsWith(QStringLiteral("Sipariş Başarıyla Kaydedildi .")));
@@ -68,15 +60,7 @@ TEST_F(SiparisAktarimAkisi, DealersOrderIsTransferredByTheOrderDesk)
     workstation("Plasiyer", 1);
     dialogs.allowUnusedAnswers();
     dialogs.answerExec([](QDialog& d) { return login(d, QStringLiteral("D01"), QStringLiteral("1234")); });
-    dialogs.answerExec([](QDialog& d) {
-        d.findChild<QPushButton*>(QStringLiteral("btnBul"))->click();
-        auto* grid = d.findChild<QTableView*>(QStringLiteral("grdRehber"));
-        if (!grid || grid->model()->rowCount() == 0)
-            return int(QDialog::Rejected);
-        grid->setCurrentIndex(grid->model()->index(0, 0));
-        d.findChild<QPushButton*>(QStringLiteral("btnTamam"))->click();
-        return d.result();
-    });
+    dialogs.answerExec([](QDialog& d) { return firstCustomer(d); });
     shell::TfrmListeMain w(*ctx);
     w.resize(1400, 900);
     w.show();

@@ -76,18 +76,7 @@ TEST_F(FirstShow, SalesmanChoosesACustomer)
     workstation("Plasiyer", 1);
     dialogs.answerExec([](QDialog& d) { return login(d, QStringLiteral("P01"), QStringLiteral("1234")); });
     QString chosen;
-    dialogs.answerExec([&chosen](QDialog& d) {
-        d.findChild<QPushButton*>(QStringLiteral("btnBul"))->click();
-        auto* grid = d.findChild<QTableView*>(QStringLiteral("grdRehber"));
-        if (!grid || grid->model()->rowCount() == 0) {
-            ADD_FAILURE() << "no customers offered";
-            return int(QDialog::Rejected);
-        }
-        grid->setCurrentIndex(grid->model()->index(0, 0));
-        chosen = grid->model()->index(0, 0).data(Qt::EditRole).toString();
-        d.findChild<QPushButton*>(QStringLiteral("btnTamam"))->click();
-        return d.result();
-    });
+    dialogs.answerExec([&chosen](QDialog& d) { return firstCustomer(d, &chosen); });
     dialogs.allowUnusedAnswers();
     shell::TfrmListeMain w(*ctx);
     w.show();
@@ -111,15 +100,7 @@ TEST_F(FirstShow, AnotherCustomerRepeatsTheSearchForItsPricesUnlessTheBasketIsIn
     workstation("Plasiyer", 1);
     dialogs.allowUnusedAnswers();
     dialogs.answerExec([](QDialog& d) { return login(d, QStringLiteral("P01"), QStringLiteral("1234")); });
-    dialogs.answerExec([](QDialog& d) {
-        d.findChild<QPushButton*>(QStringLiteral("btnBul"))->click();
-        auto* grid = d.findChild<QTableView*>(QStringLiteral("grdRehber"));
-        if (!grid || grid->model()->rowCount() == 0)
-            return int(QDialog::Rejected);
-        grid->setCurrentIndex(grid->model()->index(0, 0));
-        d.findChild<QPushButton*>(QStringLiteral("btnTamam"))->click();
-        return d.result();
-    });
+    dialogs.answerExec([](QDialog& d) { return firstCustomer(d); });
     shell::TfrmListeMain w(*ctx);
     w.show();
     ASSERT_TRUE(ctx->GirisYapildi);
