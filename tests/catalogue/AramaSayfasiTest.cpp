@@ -9,6 +9,7 @@
 #include "shell/Properties.h"
 #include "shell/TfrmListeMain.h"
 
+#include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/TraceAssert.h"
@@ -60,26 +61,12 @@ protected:
         ctx.fBaglantiID = 4711;
     }
 
-    void bayi(const QString& code)
-    {
-        data::TProgramUser& u = *ctx.user;
-        u.KullaniciTipi = 0;
-        u.KullaniciKodu = code;
-        u.CariKodu = code;
-        u.PlasiyerKodu.clear();
-        u.Plasiyermi = QStringLiteral("H");
-        u.TerninalNo = 2;
-    }
+    void bayi(const QString& code) { testsupport::demoBayi(*ctx.user, code, 2); }
 
     void plasiyer()
     {
-        data::TProgramUser& u = *ctx.user;
-        u.KullaniciTipi = 1;
-        u.KullaniciKodu = QStringLiteral("P01");
-        u.PlasiyerKodu = QStringLiteral("P01");
-        u.CariKodu = QStringLiteral("120");
-        u.Plasiyermi = QStringLiteral("E");
-        u.TerninalNo = 1;
+        testsupport::demoPlasiyer(*ctx.user);
+        ctx.user->CariKodu = QStringLiteral("120");
     }
 
     // Extra procedures (tests that need results of a known shape) must be

@@ -21,6 +21,7 @@
 #include "shell/Rehber.h"
 #include "shell/TfrmListeMain.h"
 
+#include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/TraceAssert.h"
@@ -70,26 +71,9 @@ protected:
         ctx.GirisYapildi = true;
     }
 
-    void bayi(const QString& code = QStringLiteral("120"))
-    {
-        data::TProgramUser& u = *ctx.user;
-        u.KullaniciTipi = 0;
-        u.KullaniciKodu = code;
-        u.CariKodu = code;
-        u.PlasiyerKodu.clear();
-        u.Plasiyermi = QStringLiteral("H");
-        u.TerninalNo = 1;
-    }
+    void bayi(const QString& code = QStringLiteral("120")) { testsupport::demoBayi(*ctx.user, code, 1); }
 
-    void plasiyer(int tip = 1)
-    {
-        data::TProgramUser& u = *ctx.user;
-        u.KullaniciTipi = tip;
-        u.KullaniciKodu = QStringLiteral("P01");
-        u.PlasiyerKodu = QStringLiteral("P01");
-        u.Plasiyermi = QStringLiteral("E");
-        u.TerninalNo = 1;
-    }
+    void plasiyer(int tip = 1) { testsupport::demoPlasiyer(*ctx.user, tip); }
 
     // Procedures of the test's own that replace built-in ones; before the
     // first use of the page.

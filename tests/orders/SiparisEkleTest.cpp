@@ -12,6 +12,7 @@
 #include "shell/Properties.h"
 #include "shell/TfrmListeMain.h"
 
+#include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/TraceAssert.h"
@@ -138,24 +139,16 @@ protected:
 
     void bayi()
     {
-        data::TProgramUser& u = *ctx.user;
-        u = data::TProgramUser();
-        u.KullaniciKodu = QStringLiteral("120");
-        u.CariKodu = QStringLiteral("120");
-        u.Plasiyermi = QStringLiteral("H");
-        u.TerninalNo = 2;
+        *ctx.user = data::TProgramUser();
+        testsupport::demoBayi(*ctx.user, QStringLiteral("120"), 2);
     }
 
     void plasiyer(bool cepIsk = false, bool cepIskKisit = false)
     {
         data::TProgramUser& u = *ctx.user;
         u = data::TProgramUser();
-        u.KullaniciTipi = 1;
-        u.KullaniciKodu = QStringLiteral("P01");
-        u.PlasiyerKodu = QStringLiteral("P01");
+        testsupport::demoPlasiyer(u);
         u.CariKodu = QStringLiteral("120");
-        u.Plasiyermi = QStringLiteral("E");
-        u.TerninalNo = 1;
         u.CepIsk = cepIsk;
         u.CepIskKisit = cepIskKisit;
     }

@@ -8,6 +8,7 @@
 #include "shell/AyarlarYukle.h"
 #include "shell/Properties.h"
 
+#include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
@@ -63,26 +64,15 @@ public:
 
     void bayi(const QString& code)
     {
-        data::TProgramUser& u = *ctx->user;
-        u.KullaniciTipi = 0;
-        u.KullaniciKodu = code;
-        u.CariKodu = code;
-        u.PlasiyerKodu.clear();
-        u.Plasiyermi = QStringLiteral("H");
-        u.TerninalNo = 1;
-        u.SiparisGecebilme = true;
+        testsupport::demoBayi(*ctx->user, code, 1);
+        ctx->user->SiparisGecebilme = true;
     }
 
     void plasiyer(const QString& cariKod)
     {
-        data::TProgramUser& u = *ctx->user;
-        u.KullaniciTipi = 1;
-        u.KullaniciKodu = QStringLiteral("P01");
-        u.PlasiyerKodu = QStringLiteral("P01");
-        u.Plasiyermi = QStringLiteral("E");
-        u.CariKodu = cariKod;
-        u.TerninalNo = 1;
-        u.SiparisGecebilme = true;
+        testsupport::demoPlasiyer(*ctx->user);
+        ctx->user->CariKodu = cariKod;
+        ctx->user->SiparisGecebilme = true;
     }
 
     // The first customer code the statement answers.
