@@ -121,6 +121,24 @@ QVariant columnValue(sqlite3_stmt* st, int c, ColumnKind kind)
     return text;
 }
 
+// How deeply procedures may call each other.
+constexpr int kMaxDepth = 16;
+
+// "SAVEPOINT bayi_proc_<depth>" or "RELEASE bayi_proc_<depth>", made once per
+// depth, so that the kept statements are found by their text's buffer.
+const QString& savepointStatement(const char* verb, int depth)
+{
+    static const auto made = [](const char* v) {
+        QStringList l;
+        for (int d = 0; d <= kMaxDepth; ++d)
+            l << QString::fromLatin1(v) + QStringLiteral(" bayi_proc_") + QString::number(d);
+        return l;
+    };
+    static const QStringList savepoints = made("SAVEPOINT");
+    static const QStringList releases = made("RELEASE");
+    return (qstrcmp(verb, "RELEASE") == 0 ? releases : savepoints).at(depth);
+}
+
 QVector<Token> solidTokens(const QString& s)
 {
     QVector<Token> out;
@@ -302,7 +320,7 @@ const embedded::Procedure& EmbeddedBackend::procedure(const QString& name) const
 
 ExecResult EmbeddedBackend::invoke(const embedded::Procedure& proc, Params& params, int depth)
 {
-    if (depth > 16) throw Error(QStringLiteral("%1: procedures nested too deeply").arg(proc.name));
+    if (depth > kMaxDepth) throw Error(QStringLiteral("%1: procedures nested too deeply").arg(proc.name));
     for (const Param& p : params) {
         if (!proc.bareNames.contains(p.name, Qt::CaseInsensitive))
             throw Error(QStringLiteral("Procedure or function %1 has no parameter named @%2.").arg(proc.name, p.name),
@@ -328,19 +346,7 @@ ExecResult EmbeddedBackend::invoke(const embedded::Procedure& proc, Params& para
     // name per nesting depth: a call's savepoint is always the latest of
     // its name when it is released or rolled back to.
     const QByteArray sp = "bayi_proc_" + QByteArray::number(depth);
-    static const QString kSavepoint = QStringLiteral("SAVEPOINT bayi_proc_%1");
-    static const QString kRelease = QStringLiteral("RELEASE bayi_proc_%1");
-    static const QStringList savepoints = [] {
-        QStringList l;
-        for (int d = 0; d <= 17; ++d) l << kSavepoint.arg(d);
-        return l;
-    }();
-    static const QStringList releases = [] {
-        QStringList l;
-        for (int d = 0; d <= 17; ++d) l << kRelease.arg(d);
-        return l;
-    }();
-    stepPlain(savepoints[depth]);
+    stepPlain(savepointStatement("SAVEPOINT", depth));
     ExecResult result;
     try {
         result = runBatch(proc.body, vars, depth + 1);
@@ -351,7 +357,7 @@ ExecResult EmbeddedBackend::invoke(const embedded::Procedure& proc, Params& para
         }
         throw;
     }
-    stepPlain(releases[depth]);
+    stepPlain(savepointStatement("RELEASE", depth));
 
     for (Param& p : params) {
         if (p.direction == Direction::In) continue;
