@@ -75,10 +75,10 @@ void SiparisGonderici::actHemenSiparis()
     shell::Dialogs& dialogs = m_ctx.dialogs;
 
     // The basket as the user left it, with the customer's current record
-    // (rights, lock state, cargo limit) and fresh totals.
+    // (rights, lock state, cargo limit); loading the customer reopens the
+    // basket in front, which refreshes the totals.
     m_sepet.bekleyenDuzenlemeyiKaydet();
     data::MusteriYukle(m_ctx, u.CariKodu, u.TerninalNo);
-    m_sepet.sepetAc();
     bool nakliye = false;
 
     if (!u.SiparisGecebilme) {

@@ -53,6 +53,8 @@ public:
 
     orders::SiparisGonderici& gonderici()
     {
+        // As in the main window: loading a customer reopens the basket in front.
+        ctx->customerChanged = [this] { sepet.sepetAc(); };
         m_gonderici = std::make_unique<orders::SiparisGonderici>(*ctx, sepet);
         return *m_gonderici;
     }
