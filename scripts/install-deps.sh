@@ -4,10 +4,11 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
+  qt6-translations-l10n
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-l10n-tools
   libgl-dev libxkbcommon-dev
   libsqlite3-dev sqlite3
-  unixodbc unixodbc-dev libsqliteodbc
+  unixodbc unixodbc-dev libsqliteodbc tdsodbc
   libssl-dev libcurl4-openssl-dev
   libxlsxwriter-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
