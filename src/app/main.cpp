@@ -1,5 +1,5 @@
 // Bayi: the program entry. Wiring only.
-#include "shell/Startup.h"
+#include "frame/Startup.h"
 
 int main(int argc, char** argv)
 {

@@ -18,7 +18,7 @@
 #include "shell/MainWindowFilters.h"
 #include "shell/Properties.h"
 #include "shell/SearchText.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 #include "shell/TfrmPreloader.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "shell/TfrmBildirim.h"
+#include "content/TfrmBildirim.h"
 
 #include "data/ProgramUser.h"
 #include "platform/db/Query.h"

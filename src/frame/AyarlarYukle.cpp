@@ -1,4 +1,4 @@
-#include "shell/AyarlarYukle.h"
+#include "frame/AyarlarYukle.h"
 
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/DovizPanel.h"
@@ -11,8 +11,8 @@
 #include "shell/Dialogs.h"
 #include "shell/Properties.h"
 #include "shell/TextEncoding.h"
-#include "shell/TfrmBildirim.h"
-#include "shell/TfrmListeMain.h"
+#include "content/TfrmBildirim.h"
+#include "frame/TfrmListeMain.h"
 #include "shell/TimerTable.h"
 
 #include <QAction>

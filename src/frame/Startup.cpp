@@ -1,4 +1,4 @@
-#include "shell/Startup.h"
+#include "frame/Startup.h"
 
 #include "platform/db/Connection.h"
 #include "server/demo/DemoData.h"
@@ -12,7 +12,7 @@
 #include "shell/InstanceGuard.h"
 #include "shell/Properties.h"
 #include "shell/QtDialogs.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 #include "shell/TfrmPreloader.h"
 
 #include <QApplication>

@@ -1,15 +1,15 @@
 #include "orders/SiparisSayfalari.h"
 
-#include "orders/SepetIslemleri.h"
-#include "orders/SepetSayfasi.h"
-#include "orders/SiparisEkle.h"
-#include "orders/SiparisGonder.h"
-#include "orders/SiparisOnaySayfasi.h"
-#include "orders/SiparislerSayfasi.h"
-#include "orders/TFrmSiparisDetay.h"
+#include "orders/basket/SepetIslemleri.h"
+#include "orders/basket/SepetSayfasi.h"
+#include "orders/basket/SiparisEkle.h"
+#include "orders/basket/SiparisGonder.h"
+#include "orders/desk/SiparisOnaySayfasi.h"
+#include "orders/desk/SiparislerSayfasi.h"
+#include "orders/desk/TFrmSiparisDetay.h"
 #include "orders/erp/ProgramNetsisi.h"
 #include "orders/erp/SiparisAktarim.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 
 #include <QScopeGuard>
 #include <QTimer>

@@ -7,7 +7,7 @@
 #include "shell/AyarlarIni.h"
 #include "shell/LayoutStore.h"
 #include "shell/Properties.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 
 #include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"

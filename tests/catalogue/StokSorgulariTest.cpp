@@ -7,7 +7,7 @@
 #include "catalogue/StokSorgulari.h"
 #include "catalogue/StokSunum.h"
 #include "shell/AyarlarIni.h"
-#include "shell/AyarlarYukle.h"
+#include "frame/AyarlarYukle.h"
 #include "shell/Properties.h"
 #include "data/ProgramUser.h"
 #include "platform/db/Query.h"

@@ -5,7 +5,7 @@
 
 #include "catalogue/AramaSayfasi.h"
 #include "data/CariIslemleri.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 #include "support/TraceAssert.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "shell/Properties.h"
 #include "shell/Shortcuts.h"
 #include "shell/TFormArkaplan.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"

@@ -1,7 +1,7 @@
 #include "shell/DatabaseChoice.h"
 #include "shell/DemoDatabases.h"
 #include "shell/Gorunum.h"
-#include "shell/Startup.h"
+#include "frame/Startup.h"
 #include "shell/TfrmPreloader.h"
 #include "shell/TimerTable.h"
 

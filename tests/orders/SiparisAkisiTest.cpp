@@ -2,12 +2,12 @@
 // demo databases: log in, search, add two products through the
 // add-to-basket dialog, tick one, send it, and find the order in tb_siparis.
 #include "data/DataFixture.h"
-#include "orders/GonderimYanitlari.h"
+#include "orders/basket/GonderimYanitlari.h"
 
 #include "catalogue/AramaSayfasi.h"
-#include "orders/SepetSayfasi.h"
+#include "orders/basket/SepetSayfasi.h"
 #include "platform/grid/DataGrid.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 
 #include <QAbstractItemModel>
 #include <QDialog>

@@ -3,12 +3,12 @@
 // in the approval list and transfers it; the ERP stand-in holds the order
 // document with its lines.
 #include "data/DataFixture.h"
-#include "orders/GonderimYanitlari.h"
+#include "orders/basket/GonderimYanitlari.h"
 
-#include "orders/SepetSayfasi.h"
-#include "orders/SiparisOnaySayfasi.h"
+#include "orders/basket/SepetSayfasi.h"
+#include "orders/desk/SiparisOnaySayfasi.h"
 #include "platform/grid/DataGrid.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 
 #include <QDialog>
 #include <QItemSelectionModel>

@@ -3,7 +3,7 @@
 // the small demo database plus a customer, products and basket lines of our
 // own whose prices are known.
 
-#include "orders/SepetIslemleri.h"
+#include "orders/basket/SepetIslemleri.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"

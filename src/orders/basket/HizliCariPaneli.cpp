@@ -1,4 +1,4 @@
-#include "orders/HizliCariPaneli.h"
+#include "orders/basket/HizliCariPaneli.h"
 
 #include "data/CariIslemleri.h"
 #include "data/CariKisit.h"

@@ -1,4 +1,4 @@
-#include "orders/OdemeIstegi.h"
+#include "orders/basket/OdemeIstegi.h"
 
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"

@@ -1,7 +1,7 @@
-#include "orders/SepetIslemleri.h"
+#include "orders/basket/SepetIslemleri.h"
 
 #include "data/ProgramUser.h"
-#include "orders/SepetSatiri.h"
+#include "orders/basket/SepetSatiri.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "shell/AppContext.h"

@@ -1,4 +1,4 @@
-#include "orders/SepetKolonlari.h"
+#include "orders/basket/SepetKolonlari.h"
 
 #include "catalogue/StokIpuclari.h"
 #include "catalogue/StokSunum.h"

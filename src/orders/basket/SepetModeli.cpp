@@ -1,4 +1,4 @@
-#include "orders/SepetModeli.h"
+#include "orders/basket/SepetModeli.h"
 
 namespace orders {
 

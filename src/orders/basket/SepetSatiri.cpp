@@ -1,4 +1,4 @@
-#include "orders/SepetSatiri.h"
+#include "orders/basket/SepetSatiri.h"
 
 #include "data/ProgramUser.h"
 #include "platform/db/Query.h"

@@ -1,4 +1,4 @@
-#include "orders/SepetSayfasi.h"
+#include "orders/basket/SepetSayfasi.h"
 
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/StokSunum.h"
@@ -6,19 +6,19 @@
 #include "data/CariKisit.h"
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
-#include "orders/HizliCariPaneli.h"
-#include "orders/SepetKolonlari.h"
-#include "orders/SepetModeli.h"
+#include "orders/basket/HizliCariPaneli.h"
+#include "orders/basket/SepetKolonlari.h"
+#include "orders/basket/SepetModeli.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/DisplayFormat.h"
 #include "shell/AppContext.h"
-#include "shell/AyarlarYukle.h"
+#include "frame/AyarlarYukle.h"
 #include "shell/Dialogs.h"
 #include "shell/GridExport.h"
 #include "shell/LayoutStore.h"
 #include "shell/Properties.h"
 #include "shell/Rehber.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 
 #include <QAction>
 #include <QApplication>

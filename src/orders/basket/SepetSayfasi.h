@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orders/SepetBaglami.h"
-#include "orders/SepetIslemleri.h"
+#include "orders/basket/SepetBaglami.h"
+#include "orders/basket/SepetIslemleri.h"
 
 #include <QStringList>
 #include <QWidget>

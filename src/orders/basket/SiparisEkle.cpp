@@ -1,4 +1,4 @@
-#include "orders/SiparisEkle.h"
+#include "orders/basket/SiparisEkle.h"
 
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/StokBilgi.h"
@@ -7,7 +7,7 @@
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"
 #include "shell/Properties.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 
 namespace orders {
 

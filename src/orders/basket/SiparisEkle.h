@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/TfrmSiparisEkle.h"
+#include "orders/basket/TfrmSiparisEkle.h"
 
 #include <QString>
 

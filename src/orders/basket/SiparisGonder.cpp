@@ -1,16 +1,16 @@
-#include "orders/SiparisGonder.h"
+#include "orders/basket/SiparisGonder.h"
 
 #include "data/CariIslemleri.h"
 #include "data/ProgramUser.h"
-#include "orders/OdemeIstegi.h"
-#include "orders/SepetBaglami.h"
-#include "orders/TfrmSiparisBilgi.h"
+#include "orders/basket/OdemeIstegi.h"
+#include "orders/basket/SepetBaglami.h"
+#include "orders/basket/TfrmSiparisBilgi.h"
 #include "platform/db/Error.h"
 #include "platform/db/StoredProc.h"
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"
 #include "shell/Properties.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 
 #include <QDesktopServices>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "orders/SiparisHesap.h"
+#include "orders/basket/SiparisHesap.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "orders/TfrmSiparisBilgi.h"
+#include "orders/basket/TfrmSiparisBilgi.h"
 
 #include "data/ProgramUser.h"
 #include "platform/db/Query.h"

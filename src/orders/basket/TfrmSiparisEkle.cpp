@@ -1,9 +1,9 @@
-#include "orders/TfrmSiparisEkle.h"
+#include "orders/basket/TfrmSiparisEkle.h"
 
 #include "catalogue/StokBilgi.h"
 #include "catalogue/StokIkonlari.h"
 #include "data/ProgramUser.h"
-#include "orders/SepetSatiri.h"
+#include "orders/basket/SepetSatiri.h"
 #include "platform/grid/DisplayFormat.h"
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"

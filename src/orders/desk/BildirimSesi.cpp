@@ -1,4 +1,4 @@
-#include "orders/BildirimSesi.h"
+#include "orders/desk/BildirimSesi.h"
 
 #include <QApplication>
 #include <QDir>

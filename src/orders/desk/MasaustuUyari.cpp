@@ -1,4 +1,4 @@
-#include "orders/MasaustuUyari.h"
+#include "orders/desk/MasaustuUyari.h"
 
 #include <QApplication>
 #include <QGuiApplication>

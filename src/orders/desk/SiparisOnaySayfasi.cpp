@@ -1,10 +1,10 @@
-#include "orders/SiparisOnaySayfasi.h"
+#include "orders/desk/SiparisOnaySayfasi.h"
 
-#include "orders/BildirimSesi.h"
-#include "orders/MasaustuUyari.h"
-#include "orders/SiparisHesap.h"
-#include "orders/TfrmHataAciklama.h"
-#include "orders/TfrmSiparisKilit.h"
+#include "orders/desk/BildirimSesi.h"
+#include "orders/desk/MasaustuUyari.h"
+#include "orders/basket/SiparisHesap.h"
+#include "orders/desk/TfrmHataAciklama.h"
+#include "orders/desk/TfrmSiparisKilit.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSetModel.h"
 #include "platform/grid/DataGrid.h"
@@ -12,7 +12,7 @@
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"
 #include "shell/LayoutStore.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/TFrmSiparisDetay.h"
+#include "orders/desk/TFrmSiparisDetay.h"
 #include "platform/db/RowSet.h"
 
 #include <QSet>

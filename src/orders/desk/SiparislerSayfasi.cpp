@@ -1,13 +1,13 @@
-#include "orders/SiparislerSayfasi.h"
+#include "orders/desk/SiparislerSayfasi.h"
 
 #include "data/ProgramUser.h"
-#include "orders/SiparisHesap.h"
+#include "orders/basket/SiparisHesap.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSetModel.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/AppContext.h"
 #include "shell/LayoutStore.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 
 #include <QAction>
 #include <QItemSelectionModel>

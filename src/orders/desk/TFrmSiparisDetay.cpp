@@ -1,8 +1,8 @@
-#include "orders/TFrmSiparisDetay.h"
+#include "orders/desk/TFrmSiparisDetay.h"
 
 #include "data/ProgramUser.h"
-#include "orders/SiparisHesap.h"
-#include "orders/TfrmSiparisGuncelle.h"
+#include "orders/basket/SiparisHesap.h"
+#include "orders/desk/TfrmSiparisGuncelle.h"
 #include "orders/erp/SiparisAktarim.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"

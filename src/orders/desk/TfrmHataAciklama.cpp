@@ -1,4 +1,4 @@
-#include "orders/TfrmHataAciklama.h"
+#include "orders/desk/TfrmHataAciklama.h"
 
 #include "platform/db/Query.h"
 

@@ -1,4 +1,4 @@
-#include "orders/TfrmSiparisGuncelle.h"
+#include "orders/desk/TfrmSiparisGuncelle.h"
 
 #include "data/ProgramUser.h"
 #include "platform/db/Query.h"

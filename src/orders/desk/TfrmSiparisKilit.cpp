@@ -1,4 +1,4 @@
-#include "orders/TfrmSiparisKilit.h"
+#include "orders/desk/TfrmSiparisKilit.h"
 
 #include "data/ProgramUser.h"
 #include "platform/db/Query.h"

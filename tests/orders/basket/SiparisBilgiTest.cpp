@@ -1,8 +1,8 @@
 // "Sipariş Bilgi" on the demo database: the shipping types offered, the
 // "choose one" rule, free text without rows, balance tracking; a picture.
-#include "orders/TfrmSiparisBilgi.h"
+#include "orders/basket/TfrmSiparisBilgi.h"
 
-#include "orders/SiparisFixture.h"
+#include "orders/basket/SiparisFixture.h"
 #include "support/TraceAssert.h"
 
 #include <QAbstractItemView>

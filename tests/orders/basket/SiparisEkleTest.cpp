@@ -1,5 +1,5 @@
-#include "orders/SiparisEkle.h"
-#include "orders/TfrmSiparisEkle.h"
+#include "orders/basket/SiparisEkle.h"
+#include "orders/basket/TfrmSiparisEkle.h"
 
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/StokBilgi.h"
@@ -10,7 +10,7 @@
 #include "shell/AppContext.h"
 #include "shell/AyarlarIni.h"
 #include "shell/Properties.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 
 #include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"

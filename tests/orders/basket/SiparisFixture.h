@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/ProgramUser.h"
-#include "orders/SepetBaglami.h"
+#include "orders/basket/SepetBaglami.h"
 #include "platform/db/Query.h"
 #include "shell/AppContext.h"
 #include "shell/AyarlarIni.h"
-#include "shell/AyarlarYukle.h"
+#include "frame/AyarlarYukle.h"
 #include "shell/Properties.h"
 
 #include "support/DemoUsers.h"

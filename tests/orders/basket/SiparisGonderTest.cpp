@@ -1,12 +1,12 @@
 // "Sipariş Gönder" on the demo database: the checks in their order, the
 // order procedure's call, its failure, and the prepayment path.
-#include "orders/SiparisGonder.h"
+#include "orders/basket/SiparisGonder.h"
 
-#include "orders/OdemeIstegi.h"
+#include "orders/basket/OdemeIstegi.h"
 
-#include "orders/SiparisFixture.h"
+#include "orders/basket/SiparisFixture.h"
 #include "shell/Dialogs.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 #include "support/TraceAssert.h"
 
 #include <QComboBox>

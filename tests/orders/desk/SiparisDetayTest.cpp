@@ -1,9 +1,9 @@
-#include "orders/TFrmSiparisDetay.h"
+#include "orders/desk/TFrmSiparisDetay.h"
 
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/DisplayFormat.h"
 
-#include "SiparisMasasiFixture.h"
+#include "orders/desk/SiparisMasasiFixture.h"
 
 #include <QAction>
 #include <QComboBox>

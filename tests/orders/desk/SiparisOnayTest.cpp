@@ -1,13 +1,13 @@
-#include "orders/SiparisOnaySayfasi.h"
+#include "orders/desk/SiparisOnaySayfasi.h"
 
-#include "orders/MasaustuUyari.h"
-#include "orders/TFrmSiparisDetay.h"
+#include "orders/desk/MasaustuUyari.h"
+#include "orders/desk/TFrmSiparisDetay.h"
 #include "platform/db/RowSetModel.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/PasswordDigest.h"
-#include "shell/TfrmListeMain.h"
+#include "frame/TfrmListeMain.h"
 
-#include "SiparisMasasiFixture.h"
+#include "orders/desk/SiparisMasasiFixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "orders/SiparislerSayfasi.h"
+#include "orders/desk/SiparislerSayfasi.h"
 
 #include "platform/db/RowSetModel.h"
 #include "platform/grid/DataGrid.h"
 
-#include "SiparisMasasiFixture.h"
+#include "orders/desk/SiparisMasasiFixture.h"
 
 #include <QAction>
 #include <QItemSelectionModel>

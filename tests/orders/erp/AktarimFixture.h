@@ -10,7 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
 #include "shell/AyarlarIni.h"
-#include "shell/AyarlarYukle.h"
+#include "frame/AyarlarYukle.h"
 #include "shell/Properties.h"
 
 #include "support/ScriptedDialogs.h"
