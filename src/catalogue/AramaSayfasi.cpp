@@ -18,7 +18,9 @@
 #include "shell/MainWindowFilters.h"
 #include "shell/Properties.h"
 #include "shell/SearchText.h"
-#include "frame/TfrmListeMain.h"
+#include "shell/PageHost.h"
+
+#include <QMainWindow>
 #include "shell/TfrmPreloader.h"
 
 #include <QAction>
@@ -169,7 +171,12 @@ AramaSayfasi::AramaSayfasi(shell::AppContext& context, QWidget* parent)
 
 AramaSayfasi::~AramaSayfasi() = default;
 
-AramaSayfasi* AramaSayfasi::yerlestir(shell::TfrmListeMain& window)
+AramaSayfasi* AramaSayfasi::bul(shell::PageHost& window)
+{
+    return window.hostWindow().findChild<AramaSayfasi*>();
+}
+
+AramaSayfasi* AramaSayfasi::yerlestir(shell::PageHost& window)
 {
     QWidget* tab = window.page(QStringLiteral("tabArama"));
     auto* page = new AramaSayfasi(window.context(), tab);
@@ -181,7 +188,7 @@ AramaSayfasi* AramaSayfasi::yerlestir(shell::TfrmListeMain& window)
     // The user's column widths are kept with the window's layout.
     window.layoutStore().trackGrid(page->m_grid, false);
     const auto bagla = [&window, page](const char* name, auto handler) {
-        if (auto* action = window.findChild<QAction*>(QLatin1String(name))) {
+        if (auto* action = window.hostWindow().findChild<QAction*>(QLatin1String(name))) {
             QObject::connect(action, &QAction::triggered, page, handler);
             action->setEnabled(true);
         }

@@ -31,7 +31,7 @@ class DataGrid;
 }
 namespace shell {
 struct AppContext;
-class TfrmListeMain;
+class PageHost;
 }  // namespace shell
 
 namespace catalogue {
@@ -68,7 +68,9 @@ public:
     // window's keys: F3 (actTemizle), F12 (ackIskonto), Ctrl+F
     // (ackHizliArama), Ctrl+R (ackResim), and the running minutes of tmrAktif
     // for the search log.
-    static AramaSayfasi* yerlestir(shell::TfrmListeMain& window);
+    // The search page of a host window, once placed; null before.
+    static AramaSayfasi* bul(shell::PageHost& window);
+    static AramaSayfasi* yerlestir(shell::PageHost& window);
 
     // --- Hooks to other screens.
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/grid/DisplayFormat.h"
+#include "shell/AppContext.h"
 #include "shell/Dialogs.h"
 
 namespace catalogue {
@@ -96,6 +97,13 @@ double TStokBilgi::SiparisKontrol(db::Connection& connection, const QString& car
         return 0;
     double miktar = 0;
     return grid::readNumber(rows.value(0, 0), &miktar) ? miktar : 0;
+}
+
+TStokBilgi& stokBilgi(shell::AppContext& ctx)
+{
+    if (!ctx.stokBilgi)
+        ctx.stokBilgi = std::make_shared<TStokBilgi>();
+    return *ctx.stokBilgi;
 }
 
 }  // namespace catalogue

@@ -7,7 +7,8 @@ class Connection;
 }
 namespace shell {
 class Dialogs;
-}
+struct AppContext;
+}  // namespace shell
 
 namespace catalogue {
 
@@ -64,5 +65,9 @@ public:
     // basket fields).
     void UrunBilgisiniTemizle();
 };
+
+// The run's one stock-information object; made on first use when the main
+// window has not made it yet.
+TStokBilgi& stokBilgi(shell::AppContext& ctx);
 
 }  // namespace catalogue

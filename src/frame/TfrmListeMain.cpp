@@ -1,6 +1,7 @@
 #include "frame/TfrmListeMain.h"
 
 #include "catalogue/AramaSayfasi.h"
+#include "catalogue/StokBilgi.h"
 #include "data/CariIslemleri.h"
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
@@ -413,6 +414,8 @@ void TfrmListeMain::FormCreate()
     // 5. The logged-in user object.
     if (!m_ctx.user)
         m_ctx.user = std::make_unique<data::TProgramUser>();
+    // The stock information of the product being put into the basket.
+    catalogue::stokBilgi(m_ctx);
 
     // 4. Activation handlers.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/PageHost.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -33,7 +35,7 @@ QString runningTimeText(qint64 seconds);
 // pgcWorkArea, one page per function. Each page's content is its own widget
 // class in its subsystem folder; the frame only switches pages, runs the
 // creation, first-show and closing sequences and holds the timers.
-class TfrmListeMain : public QMainWindow {
+class TfrmListeMain : public QMainWindow, public PageHost {
     Q_OBJECT
 public:
     // Creation (FormCreate) runs here. The settings object is created unless
@@ -41,15 +43,9 @@ public:
     explicit TfrmListeMain(AppContext& context, QWidget* parent = nullptr);
     ~TfrmListeMain() override;
 
-    AppContext& context() { return m_ctx; }
-
-    // Whether the basket holds lines; the basket page sets this. Any exception
-    // it throws counts as an empty basket.
-    std::function<bool()> SepetDoluMu;
-    // Run after btnFinans brought the finance page forward: the finance page
-    // puts its own page control back on "Cari Hareket" (or "Banka Hesapları"
-    // when the account tab is hidden).
-    std::function<void()> FinansSayfasiniSifirla;
+    // --- What the pages see (PageHost) ---
+    AppContext& context() override { return m_ctx; }
+    QMainWindow& hostWindow() override { return *this; }
 
     // --- Events ---
     // True when the window may close; asks the questions and logs out.
@@ -62,20 +58,20 @@ public:
     void ModalBegin(QWidget* dialog);
     void ModalEnd();
     // Removes (false) and installs again (true) the modal begin/end handlers.
-    void setModalHandlers(bool installed);
+    void setModalHandlers(bool installed) override;
     void tmrAktifTimer();
 
     // A refused second copy asked for this window: restore it when minimised
     // and bring it to the front.
-    void bringToFront();
+    void bringToFront() override;
 
     // --- Work area ---
     QTabWidget* workArea() const { return m_pages; }
-    QWidget* page(const QString& name) const;
+    QWidget* page(const QString& name) const override;
     // The search page on tabArama; it moves in with the first show.
     catalogue::AramaSayfasi* arama() const { return m_arama; }
     // Brings a page forward and presses its toolbar button.
-    void showPage(QWidget* page);
+    void showPage(QWidget* page) override;
 
     // Shows or hides a tool button (settings and the user's type decide
     // about Kampanya, Repxpert, Plasiyer, Satış Destek and İade).
@@ -83,8 +79,8 @@ public:
     bool isButtonVisible(const QString& name) const;
 
     // A timer of the timer table, by name.
-    QTimer* timer(const char* name) const;
-    TLayoutStore& layoutStore() { return *m_layout; }
+    QTimer* timer(const char* name) const override;
+    TLayoutStore& layoutStore() override { return *m_layout; }
     TFormArkaplan& arkaplan() { return *m_arkaplan; }
     // The status bar's panels 0 to 4 (customer code, name, terminal, ...).
     QLabel* statusPanel(int index) const;
@@ -93,7 +89,7 @@ public:
 
     // Active running time so far.
     qint64 aktifSaniye() const { return m_aktifSaniye; }
-    int aktifDakika() const { return TimeToMinute(m_aktifSaniye); }
+    int aktifDakika() const override { return TimeToMinute(m_aktifSaniye); }
 
     static const QString kSepetSorusu;
     static const QString kCikisSorusu;

@@ -9,7 +9,9 @@
 #include "orders/desk/TFrmSiparisDetay.h"
 #include "orders/erp/ProgramNetsisi.h"
 #include "orders/erp/SiparisAktarim.h"
-#include "frame/TfrmListeMain.h"
+#include "shell/PageHost.h"
+
+#include <QMainWindow>
 
 #include <QScopeGuard>
 #include <QTimer>
@@ -41,7 +43,7 @@ NetsisAktarimSonucu detayAktar(shell::AppContext& ctx, NetsisAktarimIstegi& iste
 
 // The approval list's "Netsis'e Aktar ve Yazdır": the list's timer rests
 // while the orders go, and the list is read again afterwards.
-void topluAktar(shell::TfrmListeMain& window, SiparisOnaySayfasi& liste, const QVector<int>& siparisler)
+void topluAktar(shell::PageHost& window, SiparisOnaySayfasi& liste, const QVector<int>& siparisler)
 {
     erp::AktarimOrtami ortam = erp::aktarimOrtami(window.context());
     QTimer* zamanlayici = window.timer("tmrSiparisOnay");
@@ -57,9 +59,9 @@ void topluAktar(shell::TfrmListeMain& window, SiparisOnaySayfasi& liste, const Q
 
 }  // namespace
 
-void siparisSayfalariniYerlestir(shell::TfrmListeMain& window)
+void siparisSayfalariniYerlestir(shell::PageHost& window)
 {
-    if (window.findChild<SepetSayfasi*>())
+    if (window.hostWindow().findChild<SepetSayfasi*>())
         return;
     shell::AppContext& ctx = window.context();
     siparisEkleBagla(window);

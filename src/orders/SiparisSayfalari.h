@@ -1,7 +1,7 @@
 #pragma once
 
 namespace shell {
-class TfrmListeMain;
+class PageHost;
 }
 
 namespace orders {
@@ -10,6 +10,6 @@ namespace orders {
 // them with each other and with the search page: the search's and the
 // basket's add-to-basket requests open the add-to-basket dialog, the
 // basket's "Sipariş Gönder" places the order. Runs once, with the first show.
-void siparisSayfalariniYerlestir(shell::TfrmListeMain& window);
+void siparisSayfalariniYerlestir(shell::PageHost& window);
 
 }  // namespace orders

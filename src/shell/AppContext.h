@@ -22,7 +22,10 @@ class TProperties;
 class TfrmPreloader;
 
 // The long-lived objects of one run, handed by reference to every page and
-// dialog instead of globals. Tests build their own.
+// dialog instead of globals. Tests build their own. The objects of the floors
+// above (user, stock information, data module) are held through shared
+// pointers, which free them with the deleter of the code that made them, so
+// the context needs none of their headers.
 struct AppContext {
     explicit AppContext(Dialogs& dialogs);
     ~AppContext();
@@ -33,12 +36,12 @@ struct AppContext {
     // The company database (dbSirket); open from login to ProgramClose.
     std::shared_ptr<db::Connection> company;
     // The logged-in user and the customer worked for; created with the main window.
-    std::unique_ptr<data::TProgramUser> user;
+    std::shared_ptr<data::TProgramUser> user;
     // The stock information of the product being put into the basket; one
-    // instance for the whole run.
-    std::unique_ptr<catalogue::TStokBilgi> stokBilgi;
+    // instance for the whole run (catalogue::stokBilgi makes it on first use).
+    std::shared_ptr<catalogue::TStokBilgi> stokBilgi;
     // The data module (connections, login test, presence line, keep-alive timer).
-    std::unique_ptr<data::TDataListeModul> dataModule;
+    std::shared_ptr<data::TDataListeModul> dataModule;
     // The connection id the login procedure answered (BAGLANTIID); the
     // logout passes it to ap_Logout.
     int fBaglantiID = 0;

@@ -12,13 +12,15 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/DisplayFormat.h"
 #include "shell/AppContext.h"
-#include "frame/AyarlarYukle.h"
+#include "shell/AyarlarTablosu.h"
 #include "shell/Dialogs.h"
 #include "shell/GridExport.h"
 #include "shell/LayoutStore.h"
 #include "shell/Properties.h"
 #include "shell/Rehber.h"
-#include "frame/TfrmListeMain.h"
+#include "shell/PageHost.h"
+
+#include <QMainWindow>
 
 #include <QAction>
 #include <QApplication>
@@ -108,7 +110,7 @@ SepetSayfasi::SepetSayfasi(shell::AppContext& context, QWidget* parent)
 
 SepetSayfasi::~SepetSayfasi() = default;
 
-SepetSayfasi* SepetSayfasi::yerlestir(shell::TfrmListeMain& window)
+SepetSayfasi* SepetSayfasi::yerlestir(shell::PageHost& window)
 {
     QWidget* tab = window.page(QStringLiteral("tabSepet"));
     auto* page = new SepetSayfasi(window.context(), tab);
@@ -131,7 +133,7 @@ SepetSayfasi* SepetSayfasi::yerlestir(shell::TfrmListeMain& window)
     };
 
     const auto bagla = [&window, page](const char* name, void (SepetSayfasi::*handler)()) {
-        if (auto* action = window.findChild<QAction*>(QLatin1String(name))) {
+        if (auto* action = window.hostWindow().findChild<QAction*>(QLatin1String(name))) {
             QObject::connect(action, &QAction::triggered, page, handler);
             action->setEnabled(true);
         }
@@ -140,7 +142,7 @@ SepetSayfasi* SepetSayfasi::yerlestir(shell::TfrmListeMain& window)
     bagla("ackTumSepetSecim", &SepetSayfasi::ackTumSepetSecimExecute);
     bagla("ackMusteriSepetSecim", &SepetSayfasi::ackMusteriSepetSecimExecute);
 
-    if (catalogue::AramaSayfasi* arama = window.arama())
+    if (catalogue::AramaSayfasi* arama = catalogue::AramaSayfasi::bul(window))
         QObject::connect(arama, &catalogue::AramaSayfasi::kolonProfiliUygulandi, page, [page] { page->kolonlariKur(); });
     return page;
 }

@@ -33,7 +33,7 @@ class DataGrid;
 }
 namespace shell {
 struct AppContext;
-class TfrmListeMain;
+class PageHost;
 enum class TRehberListType;
 }  // namespace shell
 
@@ -69,7 +69,7 @@ public:
     // the column layout kept with the window's stored layout, and the columns
     // rebuilt whenever the search page applies the user's column profile
     // (after the settings are read at login).
-    static SepetSayfasi* yerlestir(shell::TfrmListeMain& window);
+    static SepetSayfasi* yerlestir(shell::PageHost& window);
 
     // --- Hooks to other screens.
 

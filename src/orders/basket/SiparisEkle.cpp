@@ -7,7 +7,9 @@
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"
 #include "shell/Properties.h"
-#include "frame/TfrmListeMain.h"
+#include "shell/PageHost.h"
+
+#include <QMainWindow>
 
 namespace orders {
 
@@ -35,7 +37,7 @@ SiparisEkleGorunum aramaGorunumu(const catalogue::AramaSayfasi* arama)
 bool SiparisEkle(shell::AppContext& ctx, const SiparisEkleOrtami& ortam, const QString& stokKodu,
                  const QString& gonderimYeri)
 {
-    catalogue::TStokBilgi& stok = *ctx.stokBilgi;
+    catalogue::TStokBilgi& stok = catalogue::stokBilgi(ctx);
     const data::TProgramUser& user = *ctx.user;
 
     // 1. The product as the customer gets it.
@@ -74,23 +76,23 @@ bool SiparisEkle(shell::AppContext& ctx, const SiparisEkleOrtami& ortam, const Q
     return dialog.yazildi();
 }
 
-bool siparisEkle(shell::TfrmListeMain& window, const QString& stokKodu, const QString& gonderimYeri)
+bool siparisEkle(shell::PageHost& window, const QString& stokKodu, const QString& gonderimYeri)
 {
     SiparisEkleOrtami ortam;
     ortam.anaPencere = &window;
-    catalogue::AramaSayfasi* arama = window.arama();
+    catalogue::AramaSayfasi* arama = catalogue::AramaSayfasi::bul(window);
     ortam.gorunum = aramaGorunumu(arama);
     if (arama)
         ortam.resimGoster = arama->ResimGoster;
     return SiparisEkle(window.context(), ortam, stokKodu, gonderimYeri);
 }
 
-void siparisEkleBagla(shell::TfrmListeMain& window)
+void siparisEkleBagla(shell::PageHost& window)
 {
-    catalogue::AramaSayfasi* arama = window.arama();
+    catalogue::AramaSayfasi* arama = catalogue::AramaSayfasi::bul(window);
     if (!arama)
         return;
-    shell::TfrmListeMain* w = &window;
+    shell::PageHost* w = &window;
     arama->SiparisEkle = [w](const QString& stokKodu, const QString& gonderimYeri) {
         siparisEkle(*w, stokKodu, gonderimYeri);
     };

@@ -13,7 +13,7 @@ class AramaSayfasi;
 }
 namespace shell {
 struct AppContext;
-class TfrmListeMain;
+class PageHost;
 }  // namespace shell
 
 namespace orders {
@@ -46,10 +46,10 @@ bool SiparisEkle(shell::AppContext& context, const SiparisEkleOrtami& ortam, con
                  const QString& gonderimYeri);
 
 // The same on the main window: centred on it, following its search grid.
-bool siparisEkle(shell::TfrmListeMain& window, const QString& stokKodu, const QString& gonderimYeri);
+bool siparisEkle(shell::PageHost& window, const QString& stokKodu, const QString& gonderimYeri);
 
 // Gives the search page's double click and Enter (hook SiparisEkle) to the
 // operation. Call once the search page is in its tab.
-void siparisEkleBagla(shell::TfrmListeMain& window);
+void siparisEkleBagla(shell::PageHost& window);
 
 }  // namespace orders

@@ -10,7 +10,9 @@
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"
 #include "shell/Properties.h"
-#include "frame/TfrmListeMain.h"
+#include "shell/PageHost.h"
+
+#include <QMainWindow>
 
 #include <QDesktopServices>
 #include <QHash>
@@ -212,16 +214,16 @@ void SiparisGonderici::odemeyeYonlendir(double tutar, bool nakliye)
     else if (AdresAc) AdresAc(adres);
 }
 
-SiparisGonderici* siparisGonderBagla(shell::TfrmListeMain& window, SepetBaglami& sepet)
+SiparisGonderici* siparisGonderBagla(shell::PageHost& window, SepetBaglami& sepet)
 {
     auto* g = new SiparisGonderici(window.context(), sepet, &window);
     g->AdresAc = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
     g->SanalPosaGec = [w = &window] {
         // The payment tab is marked as handled before anything shows it: its
         // next showing records no request of its own.
-        QWidget* tabPos = w->findChild<QWidget*>(QStringLiteral("tabPos"));
+        QWidget* tabPos = w->hostWindow().findChild<QWidget*>(QStringLiteral("tabPos"));
         if (tabPos) tabPos->setProperty("Tag", 1);
-        if (auto* b = w->findChild<QToolButton*>(QStringLiteral("btnSanalPos"))) b->click();
+        if (auto* b = w->hostWindow().findChild<QToolButton*>(QStringLiteral("btnSanalPos"))) b->click();
         w->showPage(w->page(QStringLiteral("tabSanalPOS")));
         if (tabPos) {
             for (QWidget* ust = tabPos->parentWidget(); ust; ust = ust->parentWidget()) {

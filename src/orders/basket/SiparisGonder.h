@@ -10,7 +10,7 @@ class QWidget;
 
 namespace shell {
 struct AppContext;
-class TfrmListeMain;
+class PageHost;
 }  // namespace shell
 
 namespace orders {
@@ -73,6 +73,6 @@ private:
 // brings tabSanalPOS forward (tab tabPos current, its "Tag" property set to
 // 1) and presses btnSanalPos. The caller connects the basket's button:
 //     page->SiparisGonder = [g = siparisGonderBagla(window, sepet)] { g->actHemenSiparis(); };
-SiparisGonderici* siparisGonderBagla(shell::TfrmListeMain& window, SepetBaglami& sepet);
+SiparisGonderici* siparisGonderBagla(shell::PageHost& window, SepetBaglami& sepet);
 
 }  // namespace orders

@@ -329,7 +329,7 @@ void TfrmSiparisEkle::kur()
 
 void TfrmSiparisEkle::doldur()
 {
-    const catalogue::TStokBilgi& s = *m_ctx.stokBilgi;
+    const catalogue::TStokBilgi& s = catalogue::stokBilgi(m_ctx);
     m_stokKodu->setText(s.StokKodu);
     m_listeFiat->setText(grid::formatNumber(s.ListeFiat, kFiyatBicimi));
     m_netFiat->setText(grid::formatNumber(s.NetFiat, kFiyatBicimi));
@@ -346,7 +346,7 @@ void TfrmSiparisEkle::FormShow()
     if (m_hazir)
         return;
     m_hazir = true;
-    catalogue::TStokBilgi& s = *m_ctx.stokBilgi;
+    catalogue::TStokBilgi& s = catalogue::stokBilgi(m_ctx);
     const data::TProgramUser& u = *m_ctx.user;
     const shell::TProperties* p = m_ctx.properties.get();
 
@@ -541,7 +541,7 @@ bool TfrmSiparisEkle::FormCloseQuery()
         }
     } geri{m_sepeteEkle};
 
-    const catalogue::TStokBilgi& s = *m_ctx.stokBilgi;
+    const catalogue::TStokBilgi& s = catalogue::stokBilgi(m_ctx);
     const data::TProgramUser& u = *m_ctx.user;
     // Amounts typed but not yet left count as they stand.
     for (QDoubleSpinBox* kutu : {m_cepIsk, m_ozelFiyat})

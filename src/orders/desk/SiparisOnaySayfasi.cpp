@@ -12,7 +12,9 @@
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"
 #include "shell/LayoutStore.h"
-#include "frame/TfrmListeMain.h"
+#include "shell/PageHost.h"
+
+#include <QMainWindow>
 
 #include <QAction>
 #include <QApplication>
@@ -151,7 +153,7 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(shell::AppContext& ctx, QWidget* parent)
 
 SiparisOnaySayfasi::~SiparisOnaySayfasi() = default;
 
-SiparisOnaySayfasi* SiparisOnaySayfasi::yerlestir(shell::TfrmListeMain& window)
+SiparisOnaySayfasi* SiparisOnaySayfasi::yerlestir(shell::PageHost& window)
 {
     QWidget* tab = window.page(QStringLiteral("tabSatisDestek"));
     auto* sayfalar = tab->findChild<QTabWidget*>(QStringLiteral("pgcSatisDestek"));

@@ -21,7 +21,7 @@ class DataGrid;
 }
 namespace shell {
 struct AppContext;
-class TfrmListeMain;
+class PageHost;
 }  // namespace shell
 
 namespace orders {
@@ -43,7 +43,7 @@ public:
     // Onay" of its page control pgcSatisDestek), runs the refresh on
     // tmrSiparisOnay, keeps the three switches and the columns with the
     // window's stored layout, and lets the alert bring the page forward.
-    static SiparisOnaySayfasi* yerlestir(shell::TfrmListeMain& window);
+    static SiparisOnaySayfasi* yerlestir(shell::PageHost& window);
 
     // --- Hooks.
 

@@ -7,7 +7,9 @@
 #include "platform/grid/DataGrid.h"
 #include "shell/AppContext.h"
 #include "shell/LayoutStore.h"
-#include "frame/TfrmListeMain.h"
+#include "shell/PageHost.h"
+
+#include <QMainWindow>
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -106,7 +108,7 @@ SiparislerSayfasi::SiparislerSayfasi(shell::AppContext& ctx, QWidget* parent)
 
 SiparislerSayfasi::~SiparislerSayfasi() = default;
 
-SiparislerSayfasi* SiparislerSayfasi::yerlestir(shell::TfrmListeMain& window)
+SiparislerSayfasi* SiparislerSayfasi::yerlestir(shell::PageHost& window)
 {
     QWidget* tab = window.page(QStringLiteral("tabSiparis"));
     auto* page = new SiparislerSayfasi(window.context(), tab);

@@ -17,7 +17,7 @@ class DataGrid;
 }
 namespace shell {
 struct AppContext;
-class TfrmListeMain;
+class PageHost;
 }  // namespace shell
 
 namespace orders {
@@ -34,7 +34,7 @@ public:
     ~SiparislerSayfasi() override;
 
     // Puts the page into the main window's tabSiparis.
-    static SiparislerSayfasi* yerlestir(shell::TfrmListeMain& window);
+    static SiparislerSayfasi* yerlestir(shell::PageHost& window);
 
     // "Sipariş içeriğini sepete ekle" on either list: the current order's
     // lines into the basket (the basket asks and reports). Unset: the menu

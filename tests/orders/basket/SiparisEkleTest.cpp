@@ -216,7 +216,7 @@ protected:
         return dlg;
     }
 
-    catalogue::TStokBilgi& stok() { return *ctx.stokBilgi; }
+    catalogue::TStokBilgi& stok() { return catalogue::stokBilgi(ctx); }
     void elleUrun()
     {
         catalogue::TStokBilgi& s = stok();
