@@ -1,22 +1,10 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/Error.h"
-#include "platform/db/embedded/EmbeddedBackend.h"
-#include "platform/db/odbc/OdbcBackend.h"
 
 #include <QElapsedTimer>
 
 namespace db {
-
-std::shared_ptr<Connection> Connection::embedded(const EmbeddedSettings& settings)
-{
-    return std::make_shared<Connection>(std::make_unique<EmbeddedBackend>(settings));
-}
-
-std::shared_ptr<Connection> Connection::odbc(const OdbcSettings& settings)
-{
-    return std::make_shared<Connection>(std::make_unique<OdbcBackend>(settings));
-}
 
 Connection::Connection(std::unique_ptr<Backend> backend) : m_backend(std::move(backend)) {}
 
