@@ -27,7 +27,6 @@ ALLOWED = {
     ("orders/desk", "orders/basket"), ("orders/desk", "orders/erp"),
     ("orders/basket", "orders/erp"), ("orders", "orders/basket"),
     ("orders", "orders/desk"), ("orders", "orders/erp"),
-    ("platform/db", "platform/db/embedded"), ("platform/db", "platform/db/odbc"),
     ("server", "platform"),
 }
 

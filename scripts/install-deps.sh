@@ -12,7 +12,7 @@ PACKAGES=(
   libssl-dev libcurl4-openssl-dev
   libxlsxwriter-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core python3
 )
 
 missing=()
