@@ -140,6 +140,11 @@ public:
     QTcpSocket* TCPClient = nullptr;
     QTimer* tmrKontrol = nullptr;
 
+    // Writes a failure the user is told about only in general words (the
+    // login's "Veritabanına bağlanılamadı") into the error log, with the
+    // driver's own text: error class and message. The start-up sets it.
+    std::function<void(const QString& className, const QString& message)> logError;
+
     // --- Settings of this object, for the program and tests.
 
     // Where the embedded databases lie (company.db, erp.db).
