@@ -253,6 +253,7 @@ std::optional<TerminalYetkileri> TDataListeModul::YetkiYukle(const QString& cari
     TProgramUser& user = *m_ctx.user;
     user.SiparisGecebilme = true;
     user.Aramayapsin = true;
+    m_ctx.yetkiler = TerminalYetkileri();
 
     const db::RowSet r = db::Query(*dbSirket, QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"))
                              .bindText(QStringLiteral("CARIKOD"), cariKod)
@@ -275,6 +276,7 @@ std::optional<TerminalYetkileri> TDataListeModul::YetkiYukle(const QString& cari
     y.MIKTAR_GOSTERME = b("MIKTAR_GOSTERME");
     user.SiparisGecebilme = y.SIPARIS_GECME;
     user.Aramayapsin = y.ARAMA_YAPSIN;
+    m_ctx.yetkiler = y;
     return y;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/TerminalYetkileri.h"
 #include "platform/db/Connection.h"
 
 #include <QString>
@@ -34,6 +35,10 @@ struct AppContext {
     std::shared_ptr<db::Connection> company;
     // The logged-in user and the customer worked for; created with the main window.
     std::unique_ptr<data::TProgramUser> user;
+    // The customer terminal's permissions, loaded once at the first show
+    // (YetkiYukle); all granted for salesmen and without a permission row.
+    // The pages that a permission governs read it when they build.
+    data::TerminalYetkileri yetkiler;
     // The stock information of the product being put into the basket; one
     // instance for the whole run.
     std::unique_ptr<catalogue::TStokBilgi> stokBilgi;

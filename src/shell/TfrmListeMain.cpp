@@ -564,6 +564,10 @@ void TfrmListeMain::FormShow()
             auto* sepet = findChild<orders::SepetSayfasi*>();
             if (yetki && sepet)
                 sepet->yetkileriUygula(*yetki);
+            if (m_arama)
+                m_arama->yetkileriUygula();
+            if (!m_ctx.yetkiler.POS_KULLANIM)
+                setButtonVisible(QStringLiteral("btnSanalPos"), false);
         }
         data::acilisKilitMesaji(m_ctx);
         if (m_closed)
