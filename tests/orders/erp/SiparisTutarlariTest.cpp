@@ -169,6 +169,7 @@ TEST_F(SiparisTutarlariTest, ErpRoundsEveryLineToKurusBeforeSumming)
 // A number that cannot be taken says so, on either route.
 TEST_F(SiparisTutarlariTest, NumberingFailureIsReportedAsSuch)
 {
+    ayarlar->NetsisAktarim_HataGec = false;
     const int no = siparisEkle(Siparis());
     kayit->hataVer(QStringLiteral("Belge.sonrakiNumara"), 1, QStringLiteral("Seri kilitli"));
     dialogs.answerConfirm(true);
