@@ -2,6 +2,7 @@
 // databases, runs statements and procedure calls through the embedded
 // backend exactly as the client does, and reads and writes Ayarlar.ini.
 #include "AdminCommands.h"
+#include "AktarCommand.h"
 
 #if __has_include("IniCommand.h")
 #include "IniCommand.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
         "  bayi-admin demo-db DIR [--products N] [--seed S]\n"
         "  bayi-admin query DIR STATEMENT [NAME[:type]=VALUE ...] [--erp] [--procedures DIR]\n"
         "  bayi-admin call DIR PROC [@NAME[:type][:out]=VALUE ...] [--erp] [--procedures DIR]\n"
+        "  bayi-admin aktar DIR SIPARIS_NO [--detay] [--kullanici KOD] [--belge-no NO]\n"
         "  bayi-admin ini get|set FILE SECTION KEY [VALUE] [--cipher aes|3des|text]\n"
         "türler: text (varsayılan), int, bool, float, date, null\n");
     if (args.isEmpty()) {
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
         if (command == QLatin1String("demo-db")) return runDemoDbCommand(args, out, err);
         if (command == QLatin1String("query")) return runQueryCommand(args, out, err);
         if (command == QLatin1String("call")) return runCallCommand(args, out, err);
+        if (command == QLatin1String("aktar")) return runAktarCommand(args, out, err);
 #ifdef BAYI_HAVE_INI_COMMAND
         if (command == QLatin1String("ini")) return runIniCommand(args, out, err);
 #endif

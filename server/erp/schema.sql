@@ -13,6 +13,34 @@
 --     note, '6' customer order, '7' supplier order
 --   STHAR_GCKOD: 'G' goods in, 'C' goods out
 --   order line STHAR_HTUR: 'H' open, 'K' closed
+--
+-- Money, one representation per column, the same on every document kind
+-- (TBLSIPAMAS/TBLSIPATRA, TBLFATUIRS/TBLSTHAR), and the ordering side's
+-- rounding: every amount is in lira rounded to kuruş per line, halves away
+-- from zero.
+--   STHAR_BF        gross unit price: the list price in lira (a product priced
+--                   in a foreign currency at the day's rate)
+--   STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3 .. STRA_SATISK6
+--                   the line's discount rates 1..6 in percent, as the order
+--                   line carries them; they describe the price, they do not
+--                   make it
+--   STHAR_NF        net unit price without VAT: what one unit costs after
+--                   every term of the line (rates, a net-price campaign, a
+--                   special price, a pocket discount), in kuruş. It is the
+--                   price of the line: the line's net amount is
+--                   ROUND(STHAR_GCMIK x STHAR_NF, 2)
+--   STHAR_KDV       VAT rate in percent; the line's VAT is
+--                   ROUND(net amount x STHAR_KDV / 100, 2) (with KDV_DAHILMI
+--                   'E' the net amount already holds it: ROUND(amount -
+--                   amount / (1 + STHAR_KDV / 100), 2))
+--   STHAR_DOVTIP, STHAR_DOVFIAT
+--                   the stock card's currency and the price in it,
+--                   informative only
+--   header BRUTTUTAR   sum of ROUND(STHAR_GCMIK x STHAR_BF, 2)
+--          SAT_ISKT    BRUTTUTAR - the sum of the lines' net amounts
+--          KDV         sum of the lines' VAT
+--          GENELTOPLAM net amounts + KDV (+ NAKLIYETUTAR); equals the order's
+--                      genel_toplam and the basket's "Genel Toplam"
 
 ------------------------------------------------------------------------------
 -- Stock

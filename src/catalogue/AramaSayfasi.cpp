@@ -5,6 +5,7 @@
 #include "catalogue/StokIkonlari.h"
 #include "catalogue/StokLegend.h"
 #include "catalogue/StokSunum.h"
+#include "data/CariIslemleri.h"
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
 #include "platform/db/Query.h"
@@ -408,6 +409,8 @@ void AramaSayfasi::sonucKur()
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->horizontalHeader()->setSectionsMovable(false);
     m_grid->horizontalHeader()->setFixedHeight(35);
+    // Every column but "Alım / Sepet" sorts by a click on its header.
+    m_grid->setSortingEnabled(true);
     m_grid->viewport()->setCursor(Qt::PointingHandCursor);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_grid->installEventFilter(this);
@@ -605,6 +608,23 @@ void AramaSayfasi::kolonlariUygula()
     if (!m_profil.baslik().isEmpty())
         m_grid->setColumnCaption(QLatin1String(kSizinFiyatKolonu), m_profil.baslik());
 
+    // The terminal's permissions take away what the profile would show: the
+    // picture and equivalents columns, and the balances of every warehouse.
+    const data::TerminalYetkileri& yetki = m_ctx.yetkiler;
+    if (!yetki.RESIM_GOSTER)
+        m_grid->setColumnVisible(QLatin1String(kResimKolonu), false);
+    if (!yetki.MUADIL_GOSTER)
+        m_grid->setColumnVisible(QLatin1String(kMuadilKolonu), false);
+    if (yetki.MIKTAR_GOSTERME) {
+        for (const AramaKolonu& k : aramaKolonlari())
+            if (k.bayrak && qstrcmp(k.bayrak, "kl_bakiye") == 0)
+                m_grid->setColumnVisible(QLatin1String(k.ad), false);
+    }
+    if (auto* muadil = m_menu->findChild<QAction*>(QStringLiteral("mmMuadilGoster"))) {
+        muadil->setVisible(yetki.MUADIL_GOSTER);
+        muadil->setEnabled(yetki.MUADIL_GOSTER);
+    }
+
     // The information panel: each rate shows when its discount column does;
     // a group whose rates are all hidden hides as a whole.
     bool grup1 = false;
@@ -651,6 +671,11 @@ void AramaSayfasi::KolonProfiliUygula()
     kolonlariKur();
     menuyuGuncelle();
     emit kolonProfiliUygulandi(m_profil);
+}
+
+void AramaSayfasi::yetkileriUygula()
+{
+    kolonlariUygula();
 }
 
 void AramaSayfasi::setKatalogGorunum(bool katalog)
@@ -922,6 +947,9 @@ void AramaSayfasi::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_hizliArama->setFocus();
+    // Once logged in, a program switched off meanwhile ends the run here.
+    if (!event->spontaneous() && m_ctx.GirisYapildi && m_ctx.company && m_ctx.user)
+        data::ProgramAktifMi(m_ctx, m_ctx.user->KullaniciTipi);
 }
 
 void AramaSayfasi::keyPressEvent(QKeyEvent* event)
@@ -1015,12 +1043,19 @@ QString AramaSayfasi::sonucKolonuBasligi(const QString& anahtar) const
 void AramaSayfasi::muadilAc(int satir)
 {
     const QString kod = hucre(satir, QStringLiteral("muadil_kod"));
-    if (m_ctx.properties && m_ctx.properties->MuadilUygulama) {
-        if (MuadilGoster)
-            MuadilGoster(muadilIstegi(kod));
-    } else {
+    if (m_ctx.properties && m_ctx.properties->MuadilUygulama)
+        muadilPenceresi(kod);
+    else
         muadilleriAra(kod);
-    }
+}
+
+void AramaSayfasi::muadilPenceresi(const QString& muadilKod)
+{
+    // Without the equivalents dialog the page lists the equivalents itself.
+    if (MuadilGoster)
+        MuadilGoster(muadilIstegi(muadilKod));
+    else
+        muadilleriAra(muadilKod);
 }
 
 void AramaSayfasi::hucreCiftTiklandi(int satir, const QString& kolon)
@@ -1050,8 +1085,7 @@ void AramaSayfasi::hucreCiftTiklandi(int satir, const QString& kolon)
     // Out of stock with equivalents in stock: the equivalents come first.
     const bool yoksaMuadil = m_ctx.properties && m_ctx.properties->YoksaMuadilGoster;
     if (yoksaMuadil && muadil > 0 && muadil != 2 && hucre(satir, QStringLiteral("stok_bakiye")).toDouble() < 1) {
-        if (MuadilGoster)
-            MuadilGoster(muadilIstegi(hucre(satir, QStringLiteral("muadil_kod"))));
+        muadilPenceresi(hucre(satir, QStringLiteral("muadil_kod")));
         return;
     }
     if (SiparisEkle)

@@ -79,7 +79,8 @@ public:
     // The image dialog of a product.
     std::function<void(const QString& stokKodu, const QString& stokAdi)> ResimGoster;
     // The equivalents dialog (setting MuadilUygulama on, or a product out of
-    // stock with YoksaMuadilGoster on).
+    // stock with YoksaMuadilGoster on). Unset: the page's own equivalents
+    // search runs instead.
     std::function<void(const MuadilIstegi& istek)> MuadilGoster;
     // The complementary-products dialog of a product.
     std::function<void(const QString& stokKodu)> TamamlayiciGoster;
@@ -134,7 +135,11 @@ public:
     // Reads the user's column profile and applies it to the grid and the
     // information panel (at login and after the column settings are saved).
     void KolonProfiliUygula();
-    // Start mode (setting KATALOG_GORUNUM); does not search.
+    // The terminal's permissions (ctx.yetkiler) on the picture, equivalents
+    // and balance columns and on "Muadillerini Göster"; the columns follow
+    // them whenever they are built again.
+    void yetkileriUygula();
+        // Start mode (setting KATALOG_GORUNUM); does not search.
     void setKatalogGorunum(bool katalog);
     bool katalogGorunum() const { return m_gorunum == 1; }
     // The information panel at start (setting FIYATSEKMESI).
@@ -186,6 +191,8 @@ private:
     QString seciliStokKodu() const;
     void seciliIcin(const std::function<void(const QString&)>& hook);
     void muadilAc(int satir);
+    // The equivalents dialog, or the equivalents search while there is none.
+    void muadilPenceresi(const QString& muadilKod);
 
     shell::AppContext& m_ctx;
 

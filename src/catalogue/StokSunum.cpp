@@ -194,7 +194,6 @@ grid::GridColumn StokSunum::resimSutunu(bool katalog) const
             return r.integer(QStringLiteral("IMG")) == 1 ? resimIkonu() : QIcon();
         };
     }
-    c.sortable = false;
     return c;
 }
 

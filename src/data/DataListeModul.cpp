@@ -15,6 +15,7 @@
 #include "shell/TimerTable.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -182,7 +183,13 @@ int TDataListeModul::KullaniciGirisTest(const QString& kod, const QString& sifre
     QCoreApplication::processEvents();
     try {
         dbSirket->open();
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        // The user is told only that the database could not be reached; why
+        // (server name, login refused, driver missing) is the driver's own
+        // text, kept for whoever looks after the installation. It carries no
+        // password: the driver never repeats the connection text.
+        qWarning().noquote() << "company database could not be opened:" << e.driverText();
+        if (logError) logError(QStringLiteral("db::Error"), e.driverText());
         return giris::BaglantiYok;
     }
 
@@ -246,6 +253,7 @@ std::optional<TerminalYetkileri> TDataListeModul::YetkiYukle(const QString& cari
     TProgramUser& user = *m_ctx.user;
     user.SiparisGecebilme = true;
     user.Aramayapsin = true;
+    m_ctx.yetkiler = TerminalYetkileri();
 
     const db::RowSet r = db::Query(*dbSirket, QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"))
                              .bindText(QStringLiteral("CARIKOD"), cariKod)
@@ -268,6 +276,7 @@ std::optional<TerminalYetkileri> TDataListeModul::YetkiYukle(const QString& cari
     y.MIKTAR_GOSTERME = b("MIKTAR_GOSTERME");
     user.SiparisGecebilme = y.SIPARIS_GECME;
     user.Aramayapsin = y.ARAMA_YAPSIN;
+    m_ctx.yetkiler = y;
     return y;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ConnectionStrings.h"
+#include "data/TerminalYetkileri.h"
 #include "platform/db/Connection.h"
 
 #include <QByteArray>
@@ -32,21 +33,6 @@ inline constexpr int GirisYasak = 6;         // server: this code may not log in
 inline constexpr int SifreYanlis = 7;        // server: wrong password
 inline constexpr int TerminalYok = 8;        // the login procedure answered no row
 }  // namespace giris
-
-// A customer terminal's permissions (ap_CariYetkiGetir).
-struct TerminalYetkileri {
-    bool SIPARIS_GECME = true;
-    bool ARAMA_YAPSIN = true;
-    bool HAREKET_GORME = true;
-    bool YASLANDIRMA_GORME = true;
-    bool POS_KULLANIM = true;
-    bool BEKLEMEVRAK_GORME = true;
-    bool ENCOKSATAN_GORME = true;
-    bool REPXPERT_GORME = true;
-    bool RESIM_GOSTER = true;
-    bool MUADIL_GOSTER = true;
-    bool MIKTAR_GOSTERME = false;  // true hides the quantity columns
-};
 
 // The network side of a login, replaceable in tests.
 struct LoginNetwork {
@@ -110,8 +96,9 @@ public:
     // itself propagate.
     int KullaniciGirisTest(const QString& kod, const QString& sifre, int kullaniciTipi, bool kontrol);
 
-    // Grants ordering and searching, then applies the terminal's permission
-    // row to the user; answers the row for the pages, nothing when there is none.
+    // Grants everything, then applies the terminal's permission row to the
+    // user (ordering, searching) and keeps it in ctx.yetkiler for the pages;
+    // answers the row, nothing when there is none.
     std::optional<TerminalYetkileri> YetkiYukle(const QString& cariKod, int terminalNo);
 
     // Closes and re-opens the company connection. On failure: "Ana Makina
@@ -139,6 +126,11 @@ public:
 
     QTcpSocket* TCPClient = nullptr;
     QTimer* tmrKontrol = nullptr;
+
+    // Writes a failure the user is told about only in general words (the
+    // login's "Veritabanına bağlanılamadı") into the error log, with the
+    // driver's own text: error class and message. The start-up sets it.
+    std::function<void(const QString& className, const QString& message)> logError;
 
     // --- Settings of this object, for the program and tests.
 

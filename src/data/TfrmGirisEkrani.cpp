@@ -290,6 +290,10 @@ int TfrmGirisEkrani::girisAdimlari()
     // 4.
     const QString kod = edtKullaniciKodu->text().trimmed();
     const QString sifre = edtKullaniciSifre->text();
+    // Every attempt goes out with the workstation's own terminal number; a
+    // salesman's answered attempt sets the user's to 1, which must not
+    // become the next attempt's.
+    m_ctx.user->TerninalNo = m_workstation.terminalNo;
     const int code = m_ctx.dataModule->KullaniciGirisTest(kod, sifre, m_workstation.mode, false);
     m_lastCode = code;
     const GirisSonucu sonuc = girisSonucu(code);

@@ -100,13 +100,13 @@ void TfrmUserPasswordChange::showEvent(QShowEvent* event)
 
 bool TfrmUserPasswordChange::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter moves to the next box; from the last one to "Tamam".
+    // Enter moves to the next box; in the last one it presses "Tamam".
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (watched == edtOldPassword) edtNewPassword->setFocus();
             else if (watched == edtNewPassword) edtConfirmPassword->setFocus();
-            else if (watched == edtConfirmPassword) btnTamam->setFocus();
+            else if (watched == edtConfirmPassword) btnTamam->click();
             else return QDialog::eventFilter(watched, event);
             return true;
         }

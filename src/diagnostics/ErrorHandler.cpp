@@ -36,6 +36,13 @@ void ErrorHandler::handleCurrentException(const QObject* sender)
     handle(sender, describeCurrentException());
 }
 
+void ErrorHandler::logOnly(const QString& className, const QString& message)
+{
+    const QWidget* active = QApplication::activeWindow();
+    if (!m_log.append(now(), active ? active->objectName() : QString(), className, message))
+        qWarning().noquote() << "error log cannot be written:" << m_log.path();
+}
+
 void ErrorHandler::handle(const QObject* sender, const CaughtError& error)
 {
     handle(sender ? QString::fromLatin1(sender->metaObject()->className()) : QString(), error);

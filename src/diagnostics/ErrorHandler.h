@@ -65,6 +65,9 @@ public:
     void handle(const QString& senderClass, const CaughtError& error);
     // The same for the exception being caught; call from inside a catch block.
     void handleCurrentException(const QObject* sender);
+    // Appends a line for an error a screen handled itself (it told the user
+    // in its own words) without showing the error window.
+    void logOnly(const QString& className, const QString& message);
 
     const ErrorLog& log() const { return m_log; }
 

@@ -5,7 +5,6 @@
 #include "shell/MessageIcons.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,12 +125,13 @@ QStringList TfrmHata::report() const
 void TfrmHata::save()
 {
     const QStringList lines = report();
-    QString path = m_dialogs.saveFileName(QStringLiteral("Kaydet"), QStringLiteral("*.html (*.html)"),
-                                          QStringLiteral("Hata.html"));
+    // The prompt adds the extension of the suggested name to a name typed
+    // without one before it asks about overwriting: the file written is the
+    // file asked about.
+    const QString path = m_dialogs.saveFileName(QStringLiteral("Kaydet"), QStringLiteral("*.html (*.html)"),
+                                                QStringLiteral("Hata.html"));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".html");
     if (!writeErrorReport(path, lines)) {
         m_dialogs.message(QStringLiteral("Hata raporu kaydedilemedi: ") + path, shell::MessageKind::Attention);
         return;

@@ -19,6 +19,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QDebug>
 #include <QTimer>
 
 #include <cstdlib>
@@ -81,14 +85,34 @@ static void useNarrowFont()
     QApplication::setFont(font);
 }
 
+QTranslator* installQtTranslations(QCoreApplication& app)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          folder) ||
+        !QCoreApplication::installTranslator(translator)) {
+        qWarning().noquote() << "Qt's Turkish translations not found in" << folder;
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
+
 int runProgram(int argc, char** argv)
+{
+    QtDialogs dialogs;
+    return runProgram(argc, argv, dialogs);
+}
+
+int runProgram(int argc, char** argv, Dialogs& dialogs)
 {
     // Exceptions that escape any event handler reach the error handler.
     diagnostics::BayiApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bayi"));
     QApplication::setOrganizationName(QStringLiteral("Bayi"));
+    installQtTranslations(app);
     useNarrowFont();
-    QtDialogs dialogs;
 
     // 1. One copy per executable.
     InstanceGuard guard(QCoreApplication::applicationFilePath());
@@ -103,10 +127,16 @@ int runProgram(int argc, char** argv)
     // 2. The long-lived objects and windows.
     AppContext context(dialogs);
     TfrmListeMain main(context);
-    dialogs.setMainWindow(&main);
+    if (auto* qtDialogs = dynamic_cast<QtDialogs*>(&dialogs))
+        qtDialogs->setMainWindow(&main);
     TfrmPreloader preloader;
     context.preloader = &preloader;
     guard.setActivationHandler([&main] { main.bringToFront(); });
+    // The main window's close ends the run: the message loop, and with it
+    // every modal loop still running, is left. A close during the first show
+    // (login cancelled, no customer chosen, program switched off) comes
+    // before the message loop; then it is not entered at all.
+    QObject::connect(&main, &TfrmListeMain::runEnded, &app, [] { QCoreApplication::exit(0); });
 
     diagnostics::ErrorHandler errors(context);
     errors.setMainWindow(&main);
@@ -119,6 +149,9 @@ int runProgram(int argc, char** argv)
     context.dataModule = std::make_unique<data::TDataListeModul>(context);
     context.dataModule->setDataFolder(defaultDataFolder());
     errors.setReconnect([&context] { return context.dataModule && context.dataModule->BaglantiKontrol(); });
+    context.dataModule->logError = [&errors](const QString& className, const QString& message) {
+        errors.logOnly(className, message);
+    };
     errors.setCurrentCustomer([&context] {
         return diagnostics::ReportCustomer{context.user ? context.user->CariKodu : QString(),
                                            context.user ? context.user->Cariisim : QString()};
@@ -137,6 +170,10 @@ int runProgram(int argc, char** argv)
         });
     }
     main.show();
+    if (main.isRunEnded()) {
+        main.hide();
+        return 0;
+    }
     return QApplication::exec();
 }
 

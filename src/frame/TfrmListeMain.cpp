@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -261,8 +262,8 @@ void TfrmListeMain::buildToolbars()
         ->setEnabled(false);
     QToolButton* kisayol = makeToolButton(araclar, "btnKisayol", QStringLiteral("Kısayol Tuşları"), ToolIcon::Kisayol);
     connect(kisayol, &QToolButton::clicked, this, [this] {
-        // Salesmen see their lookup keys too, once the logged-in user exists.
-        TfrmTusBilgi list(false, this);
+        // Salesmen see the keys of their lookups too.
+        TfrmTusBilgi list(m_ctx.user && m_ctx.user->isSalesman(), this);
         m_ctx.dialogs.exec(list);
     });
 
@@ -371,7 +372,7 @@ void TfrmListeMain::buildStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("stbMain"));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kStatusPanels; ++i) {
         m_panels[i] = new QLabel(bar);
         m_panels[i]->setObjectName(QStringLiteral("pnlDurum%1").arg(i));
         bar->addWidget(m_panels[i]);
@@ -492,12 +493,20 @@ void TfrmListeMain::FormShow()
         }
         // 4. A login with the initial password must change it now.
         data::forcedPasswordChange(m_ctx, this);
+        // Every step that shows a window may see the run end meanwhile (the
+        // error window's "Çıkış", a lost connection): nothing goes on then.
+        if (m_closed)
+            return;
         findChild<QToolButton*>(QStringLiteral("btnSifreDegistir"))->setEnabled(true);
 
         // 5. The start-up notice, if the database has one.
         AcilisBildirimi(m_ctx, *this);
+        if (m_closed)
+            return;
         // 6. The settings table into the settings object, and its direct switches.
         AyarlarYukle(m_ctx, *this);
+        if (m_closed)
+            return;
 
         // 7. The customer to work for.
         auto* ackCariSecim = findChild<QAction*>(QStringLiteral("ackCariSecim"));
@@ -513,6 +522,8 @@ void TfrmListeMain::FormShow()
                 data::endRun(m_ctx);
                 return;
             }
+            if (m_closed)
+                return;
         } else if (m_ctx.properties->CokluCari && data::CokluCariVarMi(m_ctx)) {
             ackCariSecim->setEnabled(true);
             ackCariSecim->setVisible(true);
@@ -521,12 +532,14 @@ void TfrmListeMain::FormShow()
         musteriGoster();
 
         // 8. A program switched off for this kind of user ends the run.
-        if (!data::ProgramAktifMi(m_ctx, m_ctx.user->KullaniciTipi))
+        if (!data::ProgramAktifMi(m_ctx, m_ctx.user->KullaniciTipi) || m_closed)
             return;
 
         // 9. Settings that follow from the user and the customer.
         AyarlarUygula(m_ctx, *this);
         PlasiyerListesiDoldur(m_ctx, *this);
+        if (m_closed)
+            return;
 
         // 10. Presence announcement (nothing while BrenkoHost is on).
         dm->AppUserKontrol();
@@ -537,6 +550,8 @@ void TfrmListeMain::FormShow()
         m_arama->KolonProfiliUygula();
     }
 
+    if (m_closed)
+        return;
     // 14. Caption. Until the settings table is read, the company's title.
     const TProperties& p = *m_ctx.properties;
     setWindowTitle(!p.Company.isEmpty() ? p.Company : p.FirmaUnvan);
@@ -545,15 +560,21 @@ void TfrmListeMain::FormShow()
     if (dm)
         EkranProfiliUygula(m_ctx, *this);
 
-    if (dm) {
+    if (dm && !m_closed) {
         // 18. Permissions and lock messages.
         if (!m_ctx.user->isSalesman()) {
             const auto yetki = dm->YetkiYukle(m_ctx.user->CariKodu, m_ctx.user->TerninalNo);
             auto* sepet = findChild<orders::SepetSayfasi*>();
             if (yetki && sepet)
                 sepet->yetkileriUygula(*yetki);
+            if (m_arama)
+                m_arama->yetkileriUygula();
+            if (!m_ctx.yetkiler.POS_KULLANIM)
+                setButtonVisible(QStringLiteral("btnSanalPos"), false);
         }
         data::acilisKilitMesaji(m_ctx);
+        if (m_closed)
+            return;
 
         // 20. Keep-alive of the presence line (only when BrenkoHost is off).
         dm->startKontrolTimer();
@@ -658,7 +679,29 @@ void TfrmListeMain::ProgramClose()
     m_arkaplan->hide();
     delete m_modalWatcher;
     m_modalWatcher = nullptr;
-    m_ctx.properties.reset();
+
+    // The run ends also when it is closed from inside a modal window (the
+    // error window's "Çıkış" over the login screen, a lost connection found
+    // while a lookup is open): every modal window still open is hidden,
+    // which ends its loop. The code that opened such a window still runs on
+    // its way out and may read the settings, so they stay until the run is
+    // over and the context frees them.
+    if (!endModalWindows())
+        m_ctx.properties.reset();
+    emit runEnded();
+}
+
+bool TfrmListeMain::endModalWindows()
+{
+    bool ended = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (dialog && dialog->isVisible() && dialog->isModal()) {
+            dialog->hide();
+            ended = true;
+        }
+    }
+    return ended;
 }
 
 // ---------------------------------------------------------------- activation
@@ -696,6 +739,9 @@ void TfrmListeMain::ModalEnd()
 
 void TfrmListeMain::bringToFront()
 {
+    // A window whose run is over never comes back.
+    if (m_closed)
+        return;
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
@@ -771,7 +817,7 @@ void TfrmListeMain::musteriGoster()
 
 QLabel* TfrmListeMain::statusPanel(int index) const
 {
-    return index >= 0 && index < 5 ? m_panels[index] : nullptr;
+    return index >= 0 && index < kStatusPanels ? m_panels[index] : nullptr;
 }
 
 void TfrmListeMain::showDatabases(const QString& text, const QString& detail)

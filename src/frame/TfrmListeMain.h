@@ -50,9 +50,14 @@ public:
     // --- Events ---
     // True when the window may close; asks the questions and logs out.
     bool FormCloseQuery();
-    // Stops the timers, closes the company connection, saves the layout and
-    // frees the settings object. Runs once.
+    // Stops the timers, closes the company connection, saves the layout,
+    // ends every modal window still open and frees the settings object (when
+    // a modal window was open, only once the run is over: the code that
+    // opened it still runs on its way out). Runs once; emits runEnded().
     void ProgramClose();
+    // True once ProgramClose ran: the run is over and the window never
+    // comes back.
+    bool isRunEnded() const { return m_closed; }
     void ActivePrg();
     void DeactivePrg();
     void ModalBegin(QWidget* dialog);
@@ -82,8 +87,10 @@ public:
     QTimer* timer(const char* name) const override;
     TLayoutStore& layoutStore() override { return *m_layout; }
     TFormArkaplan& arkaplan() { return *m_arkaplan; }
-    // The status bar's panels 0 to 4 (customer code, name, terminal, ...).
+    // The status bar's panels 0 to 4 (customer code, name, terminal, ...)
+    // and 5, the program note of the settings table (PRG_BILGI).
     QLabel* statusPanel(int index) const;
+    static constexpr int kStatusPanels = 6;
     // The status bar's note on which databases are open.
     void showDatabases(const QString& text, const QString& detail = QString());
 
@@ -93,6 +100,12 @@ public:
 
     static const QString kSepetSorusu;
     static const QString kCikisSorusu;
+
+signals:
+    // The main window closed for good: the program must end, also when this
+    // happened before the event loop started (the first show) or inside a
+    // modal loop.
+    void runEnded();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -111,6 +124,8 @@ private:
     void GorunumUygula();
     void KabukYenile();
     bool basketHasLines() const;
+    // Hides every modal dialog still shown, ending its loop; true when there was one.
+    bool endModalWindows();
     void logout();
     void syncPageButtons();
     // Shows the current customer in the name bar and the status bar panels.
@@ -126,7 +141,7 @@ private:
     QLabel* m_temsilciAdi = nullptr;
     QLabel* m_veritabani = nullptr;
     QLabel* m_aktifSure = nullptr;
-    QLabel* m_panels[5] = {};
+    QLabel* m_panels[kStatusPanels] = {};
     std::vector<std::pair<QToolButton*, QWidget*>> m_pageButtons;
     std::unique_ptr<TLayoutStore> m_layout;
     std::unique_ptr<TFormArkaplan> m_arkaplan;

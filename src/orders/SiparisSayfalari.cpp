@@ -16,6 +16,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <memory>
+
 namespace orders {
 
 namespace {
@@ -47,11 +49,16 @@ void topluAktar(shell::PageHost& window, SiparisOnaySayfasi& liste, const QVecto
 {
     erp::AktarimOrtami ortam = erp::aktarimOrtami(window.context());
     QTimer* zamanlayici = window.timer("tmrSiparisOnay");
-    ortam.listeZamanlayiciDurdur = [zamanlayici] {
-        if (zamanlayici) zamanlayici->stop();
+    // Only a timer that ran before the transfer runs again after it: a desk
+    // user whose order alerts are off has none.
+    auto calisiyordu = std::make_shared<bool>(false);
+    ortam.listeZamanlayiciDurdur = [zamanlayici, calisiyordu] {
+        if (!zamanlayici) return;
+        *calisiyordu = *calisiyordu || zamanlayici->isActive();
+        zamanlayici->stop();
     };
-    ortam.listeZamanlayiciBaslat = [zamanlayici] {
-        if (zamanlayici) zamanlayici->start();
+    ortam.listeZamanlayiciBaslat = [zamanlayici, calisiyordu] {
+        if (zamanlayici && *calisiyordu) zamanlayici->start();
     };
     ortam.listeYenile = [&liste] { liste.yenile(); };
     erp::SiparisAktarim(std::move(ortam)).netsiseAktarVeYazdir(siparisler);

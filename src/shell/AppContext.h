@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/TerminalYetkileri.h"
 #include "platform/db/Connection.h"
 
 #include <QString>
@@ -37,6 +38,10 @@ struct AppContext {
     std::shared_ptr<db::Connection> company;
     // The logged-in user and the customer worked for; created with the main window.
     std::shared_ptr<data::TProgramUser> user;
+    // The customer terminal's permissions, loaded once at the first show
+    // (YetkiYukle); all granted for salesmen and without a permission row.
+    // The pages that a permission governs read it when they build.
+    TerminalYetkileri yetkiler;
     // The stock information of the product being put into the basket; one
     // instance for the whole run (catalogue::stokBilgi makes it on first use).
     std::shared_ptr<catalogue::TStokBilgi> stokBilgi;

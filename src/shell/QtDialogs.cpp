@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace shell {
 
@@ -33,9 +34,23 @@ bool QtDialogs::confirm(const QString& text)
     return dialog.answeredYes();
 }
 
+void QtDialogs::setUpSaveDialog(QFileDialog& dialog, const QString& suggestedName)
+{
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.setDefaultSuffix(QFileInfo(suggestedName).suffix());
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
+}
+
 QString QtDialogs::saveFileName(const QString& caption, const QString& filter, const QString& suggestedName)
 {
-    return QFileDialog::getSaveFileName(parentWindow(), caption, suggestedName, filter);
+    QFileDialog dialog(parentWindow(), caption, QString(), filter);
+    setUpSaveDialog(dialog, suggestedName);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString QtDialogs::openFileName(const QString& caption, const QString& filter)

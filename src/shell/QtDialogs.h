@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QFileDialog;
+
 namespace shell {
 
 // The program's dialogs: real modal windows centred on the main window.
@@ -19,6 +21,10 @@ public:
     QString saveFileName(const QString& caption, const QString& filter, const QString& suggestedName) override;
     QString openFileName(const QString& caption, const QString& filter) override;
     int exec(QDialog& dialog) override;
+
+    // The save prompt: asks before overwriting, and a name typed without an
+    // extension gets the suggested name's (before that question).
+    static void setUpSaveDialog(QFileDialog& dialog, const QString& suggestedName);
 
 private:
     QWidget* parentWindow() const;

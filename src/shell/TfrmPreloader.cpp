@@ -1,5 +1,6 @@
 #include "shell/TfrmPreloader.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QCoreApplication>
@@ -58,10 +59,18 @@ QString TfrmPreloader::detail() const
     return m_detail->text();
 }
 
+void TfrmPreloader::showEvent(QShowEvent* event)
+{
+    // In the middle of the screen the program works on, however it is shown.
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen* screen = active && active != this ? active->screen() : this->screen();
+    if (screen)
+        move(screen->availableGeometry().center() - rect().center());
+    QWidget::showEvent(event);
+}
+
 void TfrmPreloader::runWhile(const std::function<void(const Progress&)>& work)
 {
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
     show();
     raise();
 

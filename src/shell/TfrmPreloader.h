@@ -26,6 +26,9 @@ public:
     // texts appear as the detail line.
     void runWhile(const std::function<void(const Progress&)>& work);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLabel* m_detail = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "catalogue/AramaSayfasi.h"
 
 #include "data/ProgramUser.h"
+#include "data/TerminalYetkileri.h"
 #include "platform/db/Query.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/AppContext.h"
@@ -525,6 +526,89 @@ TEST_F(AramaSayfasiTest, WarehouseCountOfTheSettings)
               QStringLiteral("ANKARA"));
 }
 
+TEST_F(AramaSayfasiTest, ResultSortsOnEveryColumnButThePurchaseColumnAndRowActionsFollowTheSort)
+{
+    ara(QStringLiteral("FREN"));
+    grid::DataGrid& g = grdArama();
+    ASSERT_GT(g.model()->rowCount(), 2);
+    EXPECT_TRUE(g.isSortingEnabled());
+    for (int c = 0; c < g.model()->columnCount(); ++c)
+        EXPECT_EQ(g.gridModel().column(c).sortable, g.columnKey(c) != QLatin1String("STOKICON")) << g.columnKey(c).toStdString();
+
+    const int fiyat = g.columnOf(QStringLiteral("LISTE_FIAT"));
+    g.sortByColumn(fiyat, Qt::DescendingOrder);
+    const auto fiyatOf = [&](int r) { return g.model()->index(r, fiyat).data(Qt::EditRole).toDouble(); };
+    for (int r = 1; r < g.model()->rowCount(); ++r)
+        EXPECT_GE(fiyatOf(r - 1), fiyatOf(r));
+    // The top row of the sorted grid is the one the basket gets.
+    QStringList log;
+    sayfa().SiparisEkle = [&](const QString& code, const QString&) { log << code; };
+    sayfa().hucreCiftTiklandi(g.gridModel().sourceRow(0), QStringLiteral("stok_adi"));
+    EXPECT_EQ(log, QStringList{g.model()->index(0, g.columnOf(QStringLiteral("stok_kodu"))).data().toString()});
+
+    // The next search comes sorted the same way.
+    ara(QStringLiteral("FILTRE"));
+    ASSERT_GT(g.model()->rowCount(), 2);
+    for (int r = 1; r < g.model()->rowCount(); ++r)
+        EXPECT_GE(fiyatOf(r - 1), fiyatOf(r));
+    EXPECT_EQ(g.horizontalHeader()->sortIndicatorSection(), fiyat);
+}
+
+// ---------------------------------------------------------------- terminal permissions
+
+TEST_F(AramaSayfasiTest, TerminalPermissionsTakeAwayTheColumnsAndMenuItemTheyGovern)
+{
+    struct Case {
+        const char* what;
+        void (*set)(data::TerminalYetkileri&);
+        QStringList hidden;
+    };
+    const QStringList governed{QStringLiteral("colResim"), QStringLiteral("muadil"), QStringLiteral("stok_bakiye"),
+                               QStringLiteral("stok_bakiye1"), QStringLiteral("stok_bakiye2")};
+    const Case cases[] = {
+        {"everything granted", [](data::TerminalYetkileri&) {}, {}},
+        {"RESIM_GOSTER off", [](data::TerminalYetkileri& y) { y.RESIM_GOSTER = false; }, {QStringLiteral("colResim")}},
+        {"MUADIL_GOSTER off", [](data::TerminalYetkileri& y) { y.MUADIL_GOSTER = false; }, {QStringLiteral("muadil")}},
+        {"MIKTAR_GOSTERME on", [](data::TerminalYetkileri& y) { y.MIKTAR_GOSTERME = true; },
+         {QStringLiteral("stok_bakiye"), QStringLiteral("stok_bakiye1"), QStringLiteral("stok_bakiye2")}},
+    };
+    sayfa();
+    grid::DataGrid& g = grdArama();
+    auto* muadilMenu = sayfa().findChild<QAction*>(QStringLiteral("mmMuadilGoster"));
+    ASSERT_NE(muadilMenu, nullptr);
+    for (const Case& c : cases) {
+        ctx.yetkiler = data::TerminalYetkileri();
+        c.set(ctx.yetkiler);
+        sayfa().yetkileriUygula();
+        // Applied now, and kept when the profile builds the columns again.
+        for (const char* when : {"applied", "after the profile"}) {
+            for (const QString& key : governed)
+                EXPECT_EQ(g.isColumnVisible(key), !c.hidden.contains(key)) << c.what << " " << when << " " << key.toStdString();
+            // The stock states are not balances.
+            EXPECT_TRUE(g.isColumnVisible(QStringLiteral("stok_durum"))) << c.what;
+            EXPECT_EQ(muadilMenu->isVisible(), ctx.yetkiler.MUADIL_GOSTER) << c.what;
+            EXPECT_EQ(muadilMenu->isEnabled(), ctx.yetkiler.MUADIL_GOSTER) << c.what;
+            sayfa().KolonProfiliUygula();
+        }
+    }
+}
+
+TEST_F(AramaSayfasiTest, ShowingThePageRepeatsTheProgramActiveCheck)
+{
+    sayfa();
+    ctx.GirisYapildi = true;
+    db::Query(*ctx.company,
+              QStringLiteral("UPDATE TB_AYARLAR SET PROGRAMMUSTERI_ISPASSIVE = 1, PROGRAMPASSIVE_MESSAGE = 'Program kapalı'"))
+        .exec();
+    bool closed = false;
+    ctx.closeMainWindow = [&closed] { closed = true; };
+    sayfa().show();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(ctx.GirisYapildi);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().text, QStringLiteral("Program kapalı"));
+}
+
 // ---------------------------------------------------------------- information panel
 
 TEST_F(AramaSayfasiTest, InformationPanelReadsTheTextOncePerResultAndGuardsIt)
@@ -690,6 +774,7 @@ struct RouteCase {
     bool muadilUygulama;
     bool yoksaMuadil;
     const char* expected;  // "" nothing
+    bool diyalog = true;   // the equivalents dialog is there
 };
 
 TEST_F(AramaSayfasiTest, DoubleClickGoesWhereTheColumnAndRowSay)
@@ -701,7 +786,7 @@ TEST_F(AramaSayfasiTest, DoubleClickGoesWhereTheColumnAndRowSay)
     AramaSayfasi& s = sayfa();
     s.SiparisEkle = [&](const QString& code, const QString& origin) { log << "sepet:" + code + "/" + origin; };
     s.ResimGoster = [&](const QString& code, const QString& name) { log << "resim:" + code + "/" + name; };
-    s.MuadilGoster = [&](const catalogue::MuadilIstegi& r) {
+    const auto muadilDiyalogu = [&](const catalogue::MuadilIstegi& r) {
         log << "muadil:" + r.muadilKod + (r.bakiyeGorunur[0] ? "/" + r.bakiyeBasliklari[0] : QString());
     };
     s.TamamlayiciGoster = [&](const QString& code) { log << "tamamlayici:" + code; };
@@ -721,11 +806,15 @@ TEST_F(AramaSayfasiTest, DoubleClickGoesWhereTheColumnAndRowSay)
         {"M2", "stok_adi", false, true, "sepet:M2/liste"},
         {"M3", "stok_adi", false, true, "sepet:M3/liste"},
         {"R2", "LISTE_FIAT", false, false, "sepet:R2/liste"},
+        // Until the equivalents dialog exists the page searches the group.
+        {"M1", "stok_adi", false, true, "search:31", false},
+        {"M1", "muadil", true, false, "search:31", false},
     };
     for (const RouteCase& c : cases) {
         const QString what = QStringLiteral("%1 %2").arg(QLatin1String(c.row), QLatin1String(c.column));
         ctx.properties->MuadilUygulama = c.muadilUygulama;
         ctx.properties->YoksaMuadilGoster = c.yoksaMuadil;
+        s.MuadilGoster = c.diyalog ? std::function<void(const catalogue::MuadilIstegi&)>(muadilDiyalogu) : nullptr;
         child<QPushButton>("btnTemizle")->click();
         ara(QStringLiteral("X"));
         ASSERT_EQ(grdArama().model()->rowCount(), 6) << what.toStdString();

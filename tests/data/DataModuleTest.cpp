@@ -84,12 +84,17 @@ TEST_F(DataModule, TerminalPermissionsAreAppliedAndAMissingRowGrantsEverything)
     EXPECT_TRUE(t2->MIKTAR_GOSTERME);
     EXPECT_FALSE(ctx->user->SiparisGecebilme);
     EXPECT_TRUE(ctx->user->Aramayapsin);
+    // The row stays in the context for the pages built later.
+    EXPECT_TRUE(ctx->yetkiler.MIKTAR_GOSTERME);
+    EXPECT_FALSE(ctx->yetkiler.HAREKET_GORME);
     EXPECT_TRUE(testsupport::wasSent(ctx->company->trace(), QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"),
                                      {{"CARIKOD", QStringLiteral("120")}, {"TERMINALNO", 2}}));
 
     EXPECT_FALSE(dm.YetkiYukle(QStringLiteral("120"), 7).has_value());
     EXPECT_TRUE(ctx->user->SiparisGecebilme);
     EXPECT_TRUE(ctx->user->Aramayapsin);
+    EXPECT_FALSE(ctx->yetkiler.MIKTAR_GOSTERME);
+    EXPECT_TRUE(ctx->yetkiler.HAREKET_GORME);
 }
 
 TEST_F(DataModule, ConnectionCheckReopensOrEndsTheRun)

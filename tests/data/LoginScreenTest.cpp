@@ -275,6 +275,27 @@ TEST_F(LoginScreen, WrongPasswordThenRightOneLogsIn)
     EXPECT_TRUE(ctx->GirisYapildi);
 }
 
+TEST_F(LoginScreen, ARetryOnASalesmanTerminalSendsTheWorkstationsNumberAgain)
+{
+    auto s = screen(Workstation::Plasiyer, 5);
+    type(*s, QStringLiteral("P01"), QStringLiteral("yanlis"));
+    giris(*s);
+    ASSERT_EQ(s->sonSonuc(), 7);
+    child<QLineEdit>(*s, "edtKullaniciSifre")->setText(QStringLiteral("1234"));
+    giris(*s);
+    ASSERT_EQ(closedWith(), QDialog::Accepted);
+
+    QList<int> terminals;
+    for (const db::TraceEntry& e : trace().entries()) {
+        const int p = db::findParam(e.params, QStringLiteral("TERMINALNO"));
+        if (e.text == kLoginProc && p >= 0)
+            terminals << e.params[p].value.toInt();
+    }
+    EXPECT_EQ(terminals, (QList<int>{5, 5}));
+    // The answered login still makes the salesman's terminal 1.
+    EXPECT_EQ(ctx->user->TerninalNo, 1);
+}
+
 TEST_F(LoginScreen, PortAndConnectionFailures)
 {
     // An own server (BrenkoHost off) whose port does not answer: 3, and the
@@ -300,10 +321,18 @@ TEST_F(LoginScreen, PortAndConnectionFailures)
     QFile::remove(db.companyPath());
     ini().writeString(QStringLiteral("Connect"), QStringLiteral("Host"), QString());  // back to the embedded databases
     makeProperties();
+    QStringList logged;
+    ctx->dataModule->logError = [&](const QString& className, const QString& message) {
+        logged << className + QStringLiteral(" : ") + message;
+    };
     auto again = screen(Workstation::Musteri, 1);
     type(*again, QStringLiteral("120"), QStringLiteral("1234"));
     giris(*again);
     EXPECT_EQ(again->sonSonuc(), 1);
+    // The user reads the general words; the log keeps the driver's own.
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].startsWith(QStringLiteral("db::Error : "))) << logged[0].toStdString();
+    EXPECT_GT(logged[0].size(), 12);
     EXPECT_EQ(dialogs.messageTexts(),
               QStringList{QStringLiteral("Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz...")});
     EXPECT_FALSE(closed());

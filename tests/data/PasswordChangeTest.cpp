@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace data;
 
@@ -225,6 +226,36 @@ TEST_F(PasswordChange, VoluntaryChangeMayBeCancelled)
     });
     EXPECT_FALSE(passwordChange(*ctx, nullptr));
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PasswordChange, EnterWalksThroughTheBoxesAndPressesTamamInTheLast)
+{
+    q(QStringLiteral("UPDATE tb_carisabit SET sifre1 = '%1' WHERE cari_kod = '120'").arg(md5("eski")));
+    customer(QStringLiteral("120"), 1);
+    TfrmUserPasswordChange d(*ctx);
+    QSignalSpy finished(&d, &QDialog::finished);
+    fill(d, QStringLiteral("eski"), QStringLiteral("yeni"), QStringLiteral("yeni"));
+    d.show();
+    auto* oldBox = d.findChild<QLineEdit*>(QStringLiteral("edtOldPassword"));
+    auto* newBox = d.findChild<QLineEdit*>(QStringLiteral("edtNewPassword"));
+    auto* repeatBox = d.findChild<QLineEdit*>(QStringLiteral("edtConfirmPassword"));
+    QTest::keyClick(oldBox, Qt::Key_Return);
+    EXPECT_EQ(d.focusWidget(), newBox);
+    QTest::keyClick(newBox, Qt::Key_Enter);
+    EXPECT_EQ(d.focusWidget(), repeatBox);
+    EXPECT_EQ(finished.count(), 0);
+
+    QTest::keyClick(repeatBox, Qt::Key_Return);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Şifreniz başarıyla değiştirildi....")});
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.first().first().toInt(), QDialog::Accepted);
+    EXPECT_EQ(stored(QStringLiteral("sifre1"), QStringLiteral("tb_carisabit"), QStringLiteral("cari_kod"),
+                     QStringLiteral("120")),
+              md5("yeni"));
 }
 
 }  // namespace

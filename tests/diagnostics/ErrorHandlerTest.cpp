@@ -337,7 +337,10 @@ TEST_F(ErrorHandlerTest, KaydetWritesTheReportWhereTheUserSays)
     EXPECT_EQ(prompt.suggestedName, QStringLiteral("Hata.html"));
     EXPECT_EQ(prompt.filter, QStringLiteral("*.html (*.html)"));
 
-    QFile file(chosen + QStringLiteral(".html"));
+    // Written under the name the prompt answered (and asked about
+    // overwriting), nothing added to it afterwards.
+    EXPECT_FALSE(QFile::exists(chosen + QStringLiteral(".html")));
+    QFile file(chosen);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = shell::fromCodePage1254(file.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 40);  // 39 lines and the end of the last

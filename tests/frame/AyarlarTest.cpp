@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -194,6 +195,17 @@ TEST_F(AyarlarTest, ScreenSwitchesFollowTheRow)
     EXPECT_FALSE(w.isButtonVisible(QStringLiteral("btnTaccat")));
     EXPECT_FALSE(w.isButtonVisible(QStringLiteral("btnKampanya")));
     EXPECT_FALSE(w.isButtonVisible(QStringLiteral("btnIade")));
+}
+
+TEST_F(AyarlarTest, ProgramNoteShowsInTheStatusBarsSixthPanel)
+{
+    sql(QStringLiteral("UPDATE tb_ayarlar SET PRG_BILGI = 'Destek hattı: 0212 000 00 00'"));
+    ASSERT_TRUE(yukle());
+    QLabel* panel = window().statusPanel(5);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->text(), QStringLiteral("Destek hattı: 0212 000 00 00"));
+    EXPECT_TRUE(window().statusBar()->isAncestorOf(panel));
+    EXPECT_FALSE(panel->isHidden());
 }
 
 TEST_F(AyarlarTest, ShippingPlaceWithoutMultiBranchIsTheSettingsBranch)

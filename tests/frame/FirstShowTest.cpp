@@ -5,6 +5,7 @@
 
 #include "catalogue/AramaSayfasi.h"
 #include "data/CariIslemleri.h"
+#include "platform/grid/DataGrid.h"
 #include "frame/TfrmListeMain.h"
 #include "support/TraceAssert.h"
 
@@ -55,6 +56,28 @@ TEST_F(FirstShow, DealerLogsInAndTheWindowShowsTheCustomer)
     EXPECT_GT(w.findChild<QComboBox*>(QStringLiteral("cmbMarka"))->count(), 1);
     EXPECT_TRUE(w.isVisible());
     picture(w, "ana-pencere-bayi.png");
+}
+
+TEST_F(FirstShow, TheTerminalsPermissionsReachTheSearchGridAndThePaymentButton)
+{
+    workstation("Musteri", 1);
+    q(QStringLiteral("UPDATE tb_caridetay SET POS_KULLANIM = 0, RESIM_GOSTER = 0, MIKTAR_GOSTERME = 1, "
+                     "ENCOKSATAN_GORME = 0 WHERE cari_kod = '120' AND terminalno = 1"));
+    dialogs.allowUnusedAnswers();
+    dialogs.answerExec([](QDialog& d) { return login(d, QStringLiteral("120"), QStringLiteral("1234")); });
+    shell::TfrmListeMain w(*ctx);
+    w.show();
+    ASSERT_TRUE(ctx->GirisYapildi);
+    // The virtual POS is on in the demo settings; the terminal may not use it.
+    ASSERT_TRUE(ctx->properties->SanalPos);
+    EXPECT_FALSE(w.isButtonVisible(QStringLiteral("btnSanalPos")));
+    const grid::DataGrid* g = w.arama()->grid();
+    EXPECT_FALSE(g->isColumnVisible(QStringLiteral("colResim")));
+    EXPECT_FALSE(g->isColumnVisible(QStringLiteral("stok_bakiye")));
+    EXPECT_TRUE(g->isColumnVisible(QStringLiteral("muadil")));
+    // The pages still to come read theirs from the context.
+    EXPECT_FALSE(ctx->yetkiler.ENCOKSATAN_GORME);
+    EXPECT_TRUE(ctx->yetkiler.HAREKET_GORME);
 }
 
 TEST_F(FirstShow, SalesmanMustPickACustomerAndCancellingEndsTheRun)

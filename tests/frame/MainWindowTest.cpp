@@ -1,3 +1,4 @@
+#include "data/ProgramUser.h"
 #include "shell/AppContext.h"
 #include "shell/LayoutStore.h"
 #include "shell/Properties.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -175,6 +177,24 @@ TEST_F(MainWindowTest, SmallToolbarsOpenTheirWindowsThroughTheDialogs)
     }
 }
 
+TEST_F(MainWindowTest, ShortcutListShowsTheLookupKeysToSalesmenOnly)
+{
+    for (const char* plasiyermi : {"H", "E"}) {
+        SCOPED_TRACE(plasiyermi);
+        const bool salesman = QLatin1String(plasiyermi) == QLatin1String("E");
+        window();
+        ctx.user->Plasiyermi = QString::fromLatin1(plasiyermi);
+        dialogs.answerExec([&](QDialog& list) {
+            EXPECT_EQ(list.width(), salesman ? 541 : 235);
+            auto* keys = list.findChild<QWidget*>(QStringLiteral("mmPlasiyerKisaYollar"));
+            EXPECT_TRUE(keys && keys->isHidden() != salesman);
+            return int(QDialog::Accepted);
+        });
+        child<QToolButton>("btnKisayol")->click();
+    }
+    EXPECT_EQ(dialogs.executed().size(), 2);
+}
+
 // ---------------------------------------------------------------- closing
 
 enum class Basket { Empty, Full, Fails };
@@ -296,6 +316,34 @@ TEST_F(MainWindowTest, AnAbandonedRunClosesTheWindowWithoutQuestions)
 
     m_window.reset();
     EXPECT_FALSE(ctx.closeMainWindow);
+}
+
+TEST_F(MainWindowTest, AnEndedRunEndsTheModalWindowsStillOpenAndNeverComesBack)
+{
+    // A lost connection found while a modal window is open (or "Çıkış" of
+    // the error window over one): the window's loop ends with the run, and
+    // the code that opened it finds the settings still there on its way out.
+    ctx.GirisYapildi = true;
+    window().show();
+    QSignalSpy ended(&window(), &TfrmListeMain::runEnded);
+    QDialog lookup(&window());
+    lookup.setModal(true);
+    lookup.show();
+    QDialog modeless(&window());
+    modeless.show();
+
+    ctx.GirisYapildi = false;
+    ctx.closeMainWindow();
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_FALSE(lookup.isVisible());
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(window().isRunEnded());
+    EXPECT_NE(ctx.properties, nullptr);
+    EXPECT_TRUE(dialogs.confirmations().isEmpty());
+
+    // A refused second copy asking for this window does not bring it back.
+    window().bringToFront();
+    EXPECT_FALSE(window().isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingSavesTheLayoutUnderTheBrandCode)

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QScreen>
+#include <QTranslator>
+#include <QCoreApplication>
 
 #include <stdexcept>
 
@@ -109,6 +112,28 @@ TEST(Preloader, RunsTheWorkElsewhereAndHandsOnItsFailure)
     EXPECT_THROW(preloader.runWhile([](const shell::TfrmPreloader::Progress&) { throw std::runtime_error("disk dolu"); }),
                  std::runtime_error);
     EXPECT_FALSE(preloader.isVisible());
+}
+
+TEST(Preloader, IsCentredOnTheScreenHoweverItIsShown)
+{
+    shell::TfrmPreloader preloader;
+    preloader.show();  // as the login does, without runWhile
+    ASSERT_NE(preloader.screen(), nullptr);
+    const QPoint middle = preloader.screen()->availableGeometry().center();
+    EXPECT_LE((preloader.geometry().center() - middle).manhattanLength(), 2)
+        << preloader.geometry().center().x() << "," << preloader.geometry().center().y();
+    preloader.hide();
+}
+
+TEST(QtTranslations, QtsOwnTextsAreTurkish)
+{
+    QTranslator* translator = shell::installQtTranslations(*QCoreApplication::instance());
+    ASSERT_NE(translator, nullptr);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("Tamam"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Kaydet"));
+    // Other tests see Qt as it comes.
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }
 
 TEST(Look, ColourNumbersAreBlueGreenRed)

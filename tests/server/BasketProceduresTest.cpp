@@ -339,6 +339,44 @@ TEST_F(BasketProcedures, NoTickedLineMakesNoEmptyOrder)
     EXPECT_FALSE(conn->inTransaction());
 }
 
+// A ticked line without a price is refused with the products named, and
+// nothing is written: no order, no number taken, the basket as it was.
+TEST_F(BasketProcedures, LinesWithoutAPriceCannotBeOrdered)
+{
+    const struct {
+        const char* ne;
+        const char* hazirlik;
+        const char* urunler;
+    } cases[] = {
+        {"list price became 0", "UPDATE tb_stoksabit SET SATIS_FIAT1 = 0 WHERE stok_kodu = 'ZX-1003'", "ZX-1003"},
+        {"product left the catalogue", "DELETE FROM tb_stoksabit WHERE stok_kodu IN ('ZX-1001', 'ZX-1003')",
+         "ZX-1001, ZX-1003"},
+        {"pocket discount of 100 %", "UPDATE tb_sepet SET cep_isk = 100 WHERE inckeyno = 9004", "ZQ'1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ne);
+        conn->begin();
+        Query(*conn, QString::fromUtf8(c.hazirlik)).exec();
+        const int siparisler = sayi(QStringLiteral("SELECT count(*) FROM tb_siparis"));
+        const int satirlar = sayi(QStringLiteral("SELECT count(*) FROM tb_siparisdetay"));
+        const int sayac = sayi(QStringLiteral("SELECT IFNULL(MAX(DEGER), -1) FROM tb_sayac WHERE ADI = 'SIPARIS'"));
+        try {
+            siparisVer(tumSepet());
+            ADD_FAILURE() << "ordered";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.driverText(),
+                      QStringLiteral("Fiyatı olmayan ya da satıştan kalkmış ürünler sipariş edilemez: %1. Bu "
+                                     "ürünleri sepetten çıkarıp tekrar deneyiniz.")
+                          .arg(QString::fromUtf8(c.urunler)));
+        }
+        EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_siparis")), siparisler);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_siparisdetay")), satirlar);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT IFNULL(MAX(DEGER), -1) FROM tb_sayac WHERE ADI = 'SIPARIS'")), sayac);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT count(*) FROM tb_sepet WHERE cari_kodu = 'ZCARI'")), 5);
+        conn->rollback();
+    }
+}
+
 TEST_F(BasketProcedures, OrderCopiesBackIntoTheBasket)
 {
     Query(*conn, QStringLiteral(R"(

@@ -388,6 +388,31 @@ TEST_F(SearchProcedures, NetPriceThroughTheCustomersDiscountChain)
     EXPECT_DOUBLE_EQ(u.toDouble(0, "KDVNETMALIYET"), 1200.0);
 }
 
+// The customer gets the lower of a net-price campaign and the discount chain
+// (855 for ZX-1004: 1000 through 10 % and 5 %); a campaign that would cost
+// more is not applied and the row does not look like a campaign.
+TEST_F(SearchProcedures, NetPriceCampaignOnlyWhereItIsNotDearerThanTheChain)
+{
+    const struct {
+        double kampanyaFiyati;
+        double net, oran1;
+        int kampanya;
+    } cases[] = {{700, 700, 0, 1}, {855, 855, 0, 1}, {855.01, 855, 10, 0}, {1017.22, 855, 10, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kampanyaFiyati);
+        Query(*conn, QStringLiteral("UPDATE tb_kampanyadetay SET NET_FIYAT = :F WHERE KAMPANYA_ID = 9902"))
+            .bindFloat(QStringLiteral("F"), c.kampanyaFiyati)
+            .exec();
+        const RowSet r = ara(metin(QStringLiteral("zx-1004")));
+        ASSERT_EQ(r.rowCount(), 1);
+        EXPECT_DOUBLE_EQ(r.toDouble(0, "netmaliyet"), c.net);
+        EXPECT_NEAR(r.toDouble(0, "KDVNETMALIYET"), c.net * 1.2, 1e-9);
+        EXPECT_DOUBLE_EQ(r.toDouble(0, "oran1"), c.oran1);
+        EXPECT_DOUBLE_EQ(r.toDouble(0, "oran2"), c.oran1 ? 5.0 : 0.0);
+        EXPECT_EQ(r.toInt(0, "KAMPANYA"), c.kampanya);
+    }
+}
+
 TEST_F(SearchProcedures, PurchaseBasketEquivalentAndComplementaryMarks)
 {
     const RowSet r = ara(metin(QStringLiteral("zephyra")));

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -153,6 +154,26 @@ TEST(QtDialogs, ShowsTheRealWindows)
     });
     dialogs.message(QStringLiteral("Kayıt tamamlandı."), MessageKind::Positive);
     EXPECT_EQ(shown, QStringLiteral("Kayıt tamamlandı."));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QtDialogs, SavePromptAddsTheSuggestedExtensionBeforeItAsksAboutOverwriting)
+{
+    struct Case {
+        const char* suggested;
+        const char* suffix;
+    };
+    for (const Case& c : {Case{"Hata.html", "html"}, Case{"", ""}}) {
+        SCOPED_TRACE(c.suggested);
+        QFileDialog dialog;
+        shell::QtDialogs::setUpSaveDialog(dialog, QString::fromLatin1(c.suggested));
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(dialog.defaultSuffix(), QString::fromLatin1(c.suffix));
+    }
 }
 
 }  // namespace

@@ -89,3 +89,62 @@ TEST(AdminTool, WrongUseGoesToStderr)
 }
 
 }  // namespace
+
+namespace {
+
+QString ilkDeger(const AdminRun& r) { return r.out.split(u'\n').value(1).trimmed(); }
+
+// "aktar": the order desk's transfer of one order into the embedded ERP.
+TEST(AdminTool, AktarSendsAnOrderAndFailsWithTheTransfersOwnMessage)
+{
+    testsupport::TestDatabase db;
+    const auto sorgu = [&](const QString& sql) {
+        const AdminRun r = admin({QStringLiteral("query"), db.dir(), sql});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        return ilkDeger(r);
+    };
+    const QStringList bekleyen =
+        sorgu(QStringLiteral("SELECT group_concat(siparis_no) FROM (SELECT siparis_no FROM tb_siparis WHERE "
+                             "onaylanmis = 'H' AND kilitli = 'H' AND muhasebe_onay = 'E' ORDER BY siparis_no LIMIT 3)"))
+            .split(u',');
+    ASSERT_EQ(bekleyen.size(), 3);
+
+    // Bulk route: the series' next number.
+    const AdminRun toplu = admin({QStringLiteral("aktar"), db.dir(), bekleyen[0]});
+    ASSERT_EQ(toplu.code, 0) << toplu.err.toStdString();
+    const QString belge = toplu.out.trimmed();
+    EXPECT_EQ(belge.size(), 15) << toplu.out.toStdString();
+    EXPECT_EQ(sorgu(QStringLiteral("SELECT ACIKLAMA FROM TBLSIPAMAS WHERE FATIRS_NO = '%1'").arg(belge)), bekleyen[0]);
+    EXPECT_EQ(sorgu(QStringLiteral("SELECT onaylanmis || entegre_no FROM tb_siparis WHERE siparis_no = %1").arg(bekleyen[0])),
+              QStringLiteral("E") + belge);
+
+    // Detail route with a typed number.
+    const AdminRun detay = admin({QStringLiteral("aktar"), db.dir(), bekleyen[1], QStringLiteral("--detay"),
+                                  QStringLiteral("--belge-no"), QStringLiteral("T00000000000042")});
+    ASSERT_EQ(detay.code, 0) << detay.err.toStdString();
+    EXPECT_EQ(detay.out, QStringLiteral("T00000000000042\n"));
+
+    // Failures: the transfer's own words on stderr, nothing on stdout.
+    sorgu(QStringLiteral("DELETE FROM TBLSTSABIT WHERE STOK_KODU IN (SELECT CASE WHEN instr(stok_kodu, '_K') > 0 THEN "
+                         "substr(stok_kodu, 1, instr(stok_kodu, '_K') - 1) ELSE stok_kodu END FROM tb_siparisdetay "
+                         "WHERE siparis_no = %1)").arg(bekleyen[2]));
+    const struct {
+        QStringList args;
+        QString mesaj;
+    } hatalar[] = {
+        {{bekleyen[2]}, QStringLiteral("Netsis Uyari Mesajı: Stok kartı bulunamadı: ")},
+        {{bekleyen[1], QStringLiteral("--detay")}, QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız..")},
+        {{bekleyen[0]}, QStringLiteral("beklemede değil")},
+    };
+    for (const auto& h : hatalar) {
+        const AdminRun r = admin(QStringList{QStringLiteral("aktar"), db.dir()} + h.args);
+        EXPECT_EQ(r.code, 1) << h.args.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.contains(h.mesaj)) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    }
+    EXPECT_EQ(sorgu(QStringLiteral("SELECT onaylanmis FROM tb_siparis WHERE siparis_no = %1").arg(bekleyen[2])),
+              QStringLiteral("X"));
+    EXPECT_EQ(admin({QStringLiteral("aktar"), db.dir(), QStringLiteral("abc")}).code, 2);
+}
+
+}  // namespace

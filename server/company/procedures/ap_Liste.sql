@@ -36,8 +36,11 @@
 -- the brand: a row for the product's sub-group wins over one for its main
 -- group, which wins over the brand-wide row); ORAN5 is the rate of an active
 -- percentage campaign. netmaliyet is the list price through the seven rates
--- in turn; an active net-price campaign replaces the chain by its net price
--- (all rates 0). KDVNETMALIYET adds the product's VAT. sizin_fiat is the
+-- in turn. An active net-price campaign replaces the chain by its net price
+-- (all rates 0, KAMPANYA 1) only when that price is not above what the chain
+-- gives: the customer gets the lower of the two, and a product whose chain
+-- is cheaper shows its chain and no campaign. KDVNETMALIYET adds the
+-- product's VAT. sizin_fiat is the
 -- dealer's own sales price, the VAT-inclusive cost times the profile's
 -- kl_carpan, and ISKFIAT that price less kl_iskcarpan percent. A point
 -- (STOKPUAN) is worth one percent of the net cost (STOKPUANDEGER). An unknown
@@ -358,11 +361,30 @@ SELECT f.IMG, f.STOK_IMG, f.stok_kodu, f.stok_adi, f.STOKNOT, f.uretici_kodu, f.
 FROM (
     SELECT p.*, ROUND(p.netmaliyet * (1 + p.KDV_ORANI / 100.0), 2) AS KDVNETMALIYET
     FROM (
+        -- The net-price campaign holds only where it is not dearer than the chain.
+        SELECT c.stok_kodu, c.stok_adi, c.IMG, c.STOK_IMG, c.STOKNOT, c.uretici_kodu, c.Marka, c.ACIKLAMA,
+               c.ACIKLAMA1, c.ACIKLAMA2, c.STOKICON, c.arac_marka, c.muadil, c.muadil_kod, c.tamamlayici,
+               c.KMP_ACIKLAMA, c.olcu_br1, c.br1_payda, c.br2_payda, c.stok_durum, c.stok_durum1, c.stok_durum2,
+               c.TSTOKDURUM, c.GIRISMIK, c.CIKISMIK, c.stok_bakiye, c.stok_bakiye1, c.stok_bakiye2, c.stok_bakiye3,
+               CASE WHEN c.KMPGECER THEN 1 WHEN c.KAMPANYA = 1 THEN 0 ELSE c.KAMPANYA END AS KAMPANYA,
+               c.DOV_FIAT, c.DOVIZ_ACIKLAMA, c.LISTE_FIAT, c.STOKPUAN,
+               CASE WHEN c.KMPGECER THEN 0.0 ELSE c.oran1 END AS oran1,
+               CASE WHEN c.KMPGECER THEN 0.0 ELSE c.oran2 END AS oran2,
+               CASE WHEN c.KMPGECER THEN 0.0 ELSE c.oran3 END AS oran3,
+               CASE WHEN c.KMPGECER THEN 0.0 ELSE c.oran4 END AS oran4,
+               c.ORAN5,
+               CASE WHEN c.KMPGECER THEN 0.0 ELSE c.ORAN6 END AS ORAN6,
+               CASE WHEN c.KMPGECER THEN 0.0 ELSE c.ORAN7 END AS ORAN7,
+               c.CARPAN, c.ISKCARPAN, c.raf_kodu, c.RENK1, c.KDV_ORANI, c.KISIT, c.UYARI,
+               CASE WHEN c.KMPGECER THEN c.KMPNET ELSE c.ZINCIRNET END AS netmaliyet
+        FROM (
         SELECT r.*,
-               CASE WHEN r.KMPNET IS NOT NULL THEN r.KMPNET
-                    ELSE ROUND(r.LISTE_FIAT * (1 - r.oran1 / 100.0) * (1 - r.oran2 / 100.0) * (1 - r.oran3 / 100.0)
-                               * (1 - r.oran4 / 100.0) * (1 - r.ORAN5 / 100.0) * (1 - r.ORAN6 / 100.0)
-                               * (1 - r.ORAN7 / 100.0), 2) END AS netmaliyet
+               ROUND(r.LISTE_FIAT * (1 - r.oran1 / 100.0) * (1 - r.oran2 / 100.0) * (1 - r.oran3 / 100.0)
+                     * (1 - r.oran4 / 100.0) * (1 - r.ORAN5 / 100.0) * (1 - r.ORAN6 / 100.0)
+                     * (1 - r.ORAN7 / 100.0), 2) AS ZINCIRNET,
+               r.KMPNET IS NOT NULL AND r.KMPNET <= ROUND(r.LISTE_FIAT * (1 - r.oran1 / 100.0)
+                     * (1 - r.oran2 / 100.0) * (1 - r.oran3 / 100.0) * (1 - r.oran4 / 100.0)
+                     * (1 - r.ORAN5 / 100.0) * (1 - r.ORAN6 / 100.0) * (1 - r.ORAN7 / 100.0), 2) AS KMPGECER
         FROM (
             SELECT s.stok_kodu AS stok_kodu,
                    s.Stok_adi AS stok_adi,
@@ -428,13 +450,13 @@ FROM (
                    ROUND(CASE WHEN s.DOVIZ_ID = 0 THEN s.SATIS_FIAT1
                               ELSE s.SATIS_FIAT1 * IFNULL(dv.DOVIZ_DEGER, 0) END, 2) AS LISTE_FIAT,
                    s.STOKPUAN AS STOKPUAN,
-                   CASE WHEN k.TIPI = 1 THEN 0.0 ELSE m.ISK1 END AS oran1,
-                   CASE WHEN k.TIPI = 1 THEN 0.0 ELSE m.ISK2 END AS oran2,
-                   CASE WHEN k.TIPI = 1 THEN 0.0 ELSE m.ISK3 END AS oran3,
-                   CASE WHEN k.TIPI = 1 THEN 0.0 ELSE IFNULL(ki.ISK4, 0) END AS oran4,
+                   m.ISK1 AS oran1,
+                   m.ISK2 AS oran2,
+                   m.ISK3 AS oran3,
+                   IFNULL(ki.ISK4, 0) AS oran4,
                    CASE WHEN k.TIPI = 2 THEN kd.ISKONTO_ORANI ELSE 0.0 END AS ORAN5,
-                   CASE WHEN k.TIPI = 1 THEN 0.0 ELSE IFNULL(ki.ISK6, 0) END AS ORAN6,
-                   CASE WHEN k.TIPI = 1 THEN 0.0 ELSE IFNULL(ki.ISK7, 0) END AS ORAN7,
+                   IFNULL(ki.ISK6, 0) AS ORAN6,
+                   IFNULL(ki.ISK7, 0) AS ORAN7,
                    CASE WHEN k.TIPI = 1 THEN kd.NET_FIYAT END AS KMPNET,
                    m.CARPAN AS CARPAN,
                    m.ISKCARPAN AS ISKCARPAN,
@@ -462,6 +484,7 @@ FROM (
                 SELECT MIN(k2.KAMPANYA_ID) FROM kampanya k2 WHERE k2.stok_kodu = s.stok_kodu)
             LEFT JOIN tb_kampanya k ON k.KAMPANYA_ID = kd.KAMPANYA_ID
         ) r
+        ) c
     ) p
 ) f
 ORDER BY f.stok_kodu;

@@ -18,6 +18,9 @@
 --
 -- No ticked line in the scope: the error "Sepette siparişe gönderilecek
 -- işaretli ürün yok." and nothing is written; an empty order never exists.
+-- A ticked line that has no price (its list or net price became 0, or its
+-- product left the catalogue) cannot be ordered either: the error names
+-- those products and nothing is written.
 --
 -- @SUBEKODU is the branch digit of the shipping place, @DEPOKODU its
 -- warehouse; @NAKLIYE marks an order below the cargo limit that pays the
@@ -47,6 +50,14 @@ EXEC ap_SepetSatirlari @CARIKOD = @CARIKOD, @PLASIYERMI = @PLASIYERMI, @PLASIYER
      @TOPLAMISK = @ISK OUTPUT, @KDV = @KDV OUTPUT;
 SELECT @ADET = COUNT(*) FROM temp.sepet_satir WHERE sp_onay = 1;
 IF (@ADET = 0) RAISERROR('Sepette siparişe gönderilecek işaretli ürün yok.', 16, 1);
+DECLARE @FIYATSIZ text;
+SELECT @FIYATSIZ = group_concat(stok_kodu, ', ')
+FROM (SELECT DISTINCT stok_kodu FROM temp.sepet_satir
+      WHERE sp_onay = 1 AND (IFNULL(Liste_fiat, 0) <= 0 OR IFNULL(NETMALIYET, 0) <= 0)
+      ORDER BY stok_kodu) k;
+IF (@FIYATSIZ IS NOT NULL)
+    RAISERROR('Fiyatı olmayan ya da satıştan kalkmış ürünler sipariş edilemez: ' || @FIYATSIZ
+              || '. Bu ürünleri sepetten çıkarıp tekrar deneyiniz.', 16, 1);
 
 INSERT INTO tb_sayac (ADI, DEGER)
 SELECT 'SIPARIS', 0 WHERE NOT EXISTS (SELECT 1 FROM tb_sayac WHERE ADI = 'SIPARIS');

@@ -291,6 +291,9 @@ void SiparisOnaySayfasi::showEvent(QShowEvent* event)
         } catch (const std::exception&) {
             // Like the timer's refresh: the next one tries again.
         }
+    } else if (m_ctx.applicationActive) {
+        // What the list holds now has been seen.
+        hepsiGoruldu();
     }
 }
 
@@ -324,21 +327,17 @@ int SiparisOnaySayfasi::kaynakSatirOf(int siparisNo) const
     return -1;
 }
 
-QVector<int> SiparisOnaySayfasi::goster(db::RowSet rows)
+void SiparisOnaySayfasi::goster(db::RowSet rows)
 {
     const int onceki = seciliSiparis();
     m_liste = std::move(rows);
     m_model->setRowSet(m_liste);
 
-    QVector<int> yeni;
+    // Orders that left the list are forgotten; one that comes back is new again.
     QSet<int> simdi;
-    for (int i = 0; i < m_liste.rowCount(); ++i) {
-        const int no = m_liste.toInt(i, QStringLiteral("siparis_no"));
-        simdi.insert(no);
-        if (!m_bilinen.contains(no))
-            yeni.append(no);
-    }
-    m_bilinen = simdi;
+    for (int i = 0; i < m_liste.rowCount(); ++i)
+        simdi.insert(m_liste.toInt(i, QStringLiteral("siparis_no")));
+    m_gorulen.intersect(simdi);
 
     const int satir = kaynakSatirOf(onceki);
     if (satir >= 0)
@@ -346,12 +345,26 @@ QVector<int> SiparisOnaySayfasi::goster(db::RowSet rows)
     else if (m_liste.rowCount() > 0)
         m_grid->selectRow(0);
     menuyuGuncelle();
-    return yeni;
+}
+
+void SiparisOnaySayfasi::hepsiGoruldu()
+{
+    for (int i = 0; i < m_liste.rowCount(); ++i)
+        m_gorulen.insert(m_liste.toInt(i, QStringLiteral("siparis_no")));
+}
+
+bool SiparisOnaySayfasi::gorulmemisVar() const
+{
+    for (int i = 0; i < m_liste.rowCount(); ++i)
+        if (!m_gorulen.contains(m_liste.toInt(i, QStringLiteral("siparis_no"))))
+            return true;
+    return false;
 }
 
 void SiparisOnaySayfasi::yenile()
 {
     goster(listeSorgusu());
+    hepsiGoruldu();
 }
 
 bool SiparisOnaySayfasi::bakiliyor() const
@@ -371,16 +384,17 @@ void SiparisOnaySayfasi::tmrSiparisOnayTimer()
         // A refresh that fails is skipped; the next tick tries again.
         return;
     }
-    const QVector<int> yeni = goster(std::move(rows));
-    if (m_liste.isEmpty() || yeni.isEmpty() || bakiliyor())
+    goster(std::move(rows));
+    if (bakiliyor()) {
+        hepsiGoruldu();
+        return;
+    }
+    // Every tick repeats the alert while an order the user has not looked at waits.
+    if (m_liste.isEmpty() || !gorulmemisVar())
         return;
 
-    // The newest of the new orders (the list runs oldest first).
-    int sonYeni = -1;
-    for (int i = m_liste.rowCount() - 1; i >= 0 && sonYeni < 0; --i)
-        if (yeni.contains(m_liste.toInt(i, QStringLiteral("siparis_no"))))
-            sonYeni = i;
     const int sonGrid = m_grid->gridModel().rowCount() - 1;
+    const int son = m_grid->gridModel().sourceRow(sonGrid);
     m_grid->clearSelection();
     m_grid->selectRow(sonGrid);
     m_grid->scrollToBottom();
@@ -388,9 +402,8 @@ void SiparisOnaySayfasi::tmrSiparisOnayTimer()
     if (m_ses->isChecked() && SesCal)
         SesCal();
     if (m_mesaj->isChecked() && PopupMessage)
-        PopupMessage(hucre(sonYeni, QStringLiteral("cari_kodu")) + QLatin1Char(' ') +
-                         hucre(sonYeni, QStringLiteral("cari_isim")),
-                     QString::number(yeni.size()));
+        PopupMessage(hucre(son, QStringLiteral("cari_kodu")) + QLatin1Char(' ') + hucre(son, QStringLiteral("cari_isim")),
+                     QString::number(m_liste.rowCount()));
 }
 
 // ---------------------------------------------------------------- selection

@@ -28,9 +28,11 @@ namespace orders {
 
 // The order desk's approval list "Sipariş Onay" (page tabSiparisOnay of the
 // sales-support page): the orders waiting for the ERP, refreshed every
-// minute by the main window's tmrSiparisOnay. A refresh that finds orders
-// the list did not hold before announces them (sound "Ses", desktop alert
-// "Mesaj") unless the program is active and this page is in front. Locked
+// minute by the main window's tmrSiparisOnay. While the list holds an order
+// the user has not looked at, every refresh moves to the last row and
+// announces it (sound "Ses", desktop alert "Mesaj" with the last row's
+// customer and the row count) unless the program is active and this page is
+// in front; looking at the list makes its orders seen. Locked
 // orders ("Kilitliler Gelmesin" unticked) show their lock and cannot be
 // opened; "Kilitle / Aç" locks and unlocks with a password.
 class SiparisOnaySayfasi : public QWidget {
@@ -70,7 +72,7 @@ public:
     // --- Operations.
 
     // The refresh of the timer and of "Yenile": reopens the list; errors are
-    // ignored. New orders are announced as described above.
+    // ignored. Unseen orders are announced as described above.
     void tmrSiparisOnayTimer();
     // Reopens the list without announcing anything (after a lock, a retry,
     // a transfer); the orders it holds count as seen. Errors propagate.
@@ -106,8 +108,11 @@ private:
     void menuKur();
     void menuyuGuncelle();
     db::RowSet listeSorgusu() const;
-    // Shows rows, keeping the current order; answers the numbers not seen before.
-    QVector<int> goster(db::RowSet rows);
+    // Shows rows, keeping the current order; forgets seen orders that left.
+    void goster(db::RowSet rows);
+    // Every order the list holds now counts as seen.
+    void hepsiGoruldu();
+    bool gorulmemisVar() const;
     QString hucre(int kaynakSatir, const QString& kolon) const;
     int kaynakSatirOf(int siparisNo) const;
 
@@ -122,7 +127,7 @@ private:
     QCheckBox* m_kilitliler = nullptr;
     QMenu* m_menu = nullptr;
     db::RowSet m_liste;
-    QSet<int> m_bilinen;  // order numbers the list held after the last refresh
+    QSet<int> m_gorulen;  // listed orders the user has looked at
 };
 
 }  // namespace orders

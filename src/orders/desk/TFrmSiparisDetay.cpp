@@ -4,6 +4,7 @@
 #include "orders/basket/SiparisHesap.h"
 #include "orders/desk/TfrmSiparisGuncelle.h"
 #include "orders/erp/SiparisAktarim.h"
+#include "orders/erp/SiparisToplamlari.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSetModel.h"
@@ -40,20 +41,6 @@ const QString kPara = QStringLiteral(",0.00");
 const QString kOran = QStringLiteral("0.##");
 const QString kMiktar = QStringLiteral(",0.##");
 
-
-// The line discount chain of the totals statement.
-const QString kZincir = QStringLiteral("(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100)");
-
-QStringList toplamSql()
-{
-    // The general-discount factor is a bound parameter.
-    return {QStringLiteral("SELECT sum(brutfiyat*miktar) as Bruttutar,"),
-            QStringLiteral("sum(miktar * brutfiyat * (1-(:GENELCARPAN)*%1)) as iskonto,").arg(kZincir),
-            QStringLiteral("sum(miktar * brutfiyat * (:GENELCARPAN)*%1*(kdv_orani/100)) as kdv,").arg(kZincir),
-            QStringLiteral("sum(miktar * brutfiyat * (1-%1)) as satiriskonto").arg(kZincir),
-            QStringLiteral(" from tb_siparisdetay"),
-            QStringLiteral("WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no")};
-}
 
 QLabel* baslikEtiketi(const QString& text, QWidget* parent)
 {
@@ -484,35 +471,9 @@ QString TFrmSiparisDetay::puan() const
 
 void TFrmSiparisDetay::toplamlariHesapla()
 {
-    const std::array<double, 3> oranlar{baslikSayisi(QStringLiteral("genel_isk1o")),
-                                        baslikSayisi(QStringLiteral("genel_isk2o")),
-                                        baslikSayisi(QStringLiteral("genel_isk3o"))};
-    const db::RowSet r = db::Query(*m_ctx.company, toplamSql())
-                             .bindFloat(QStringLiteral("GENELCARPAN"), genelIskontoCarpani(oranlar))
-                             .bindText(QStringLiteral("cari_kodu"), baslikMetni(QStringLiteral("cari_kodu")))
-                             .bindInt(QStringLiteral("siparis_no"), m_siparisNo)
-                             .open();
-    SatirToplamlari s;
-    if (!r.isEmpty()) {
-        s.brutTutar = r.toDouble(0, QStringLiteral("Bruttutar"));
-        s.iskonto = r.toDouble(0, QStringLiteral("iskonto"));
-        s.kdv = r.toDouble(0, QStringLiteral("kdv"));
-        s.satirIskonto = r.toDouble(0, QStringLiteral("satiriskonto"));
-    }
-    const SiparisToplamlari t = siparisToplamlari(s, oranlar);
-    db::Query(*m_ctx.company,
-              QStringLiteral("UPDATE tb_siparis SET brut_toplam=:brut_toplam,iskonto=:iskonto,kdv=:kdv,"
-                             "genel_toplam=:genel_toplam,genel_isk1t=:genel_isk1t,genel_isk2t=:genel_isk2t,"
-                             "genel_isk3t=:genel_isk3t WHERE siparis_no=:siparis_no"))
-        .bindFloat(QStringLiteral("brut_toplam"), t.brutToplam)
-        .bindFloat(QStringLiteral("iskonto"), t.iskonto)
-        .bindFloat(QStringLiteral("kdv"), t.kdv)
-        .bindFloat(QStringLiteral("genel_toplam"), t.genelToplam)
-        .bindFloat(QStringLiteral("genel_isk1t"), t.genelIskontoTutarlari[0])
-        .bindFloat(QStringLiteral("genel_isk2t"), t.genelIskontoTutarlari[1])
-        .bindFloat(QStringLiteral("genel_isk3t"), t.genelIskontoTutarlari[2])
-        .bindInt(QStringLiteral("siparis_no"), m_siparisNo)
-        .exec();
+    // Every line counts with its own net price, so the header stays the sum
+    // of the lines it shows (less the general discounts).
+    erp::siparisToplamlariniYenile(*m_ctx.company, baslikMetni(QStringLiteral("cari_kodu")), m_siparisNo);
     baslikYukle();
 }
 

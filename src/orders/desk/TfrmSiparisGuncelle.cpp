@@ -127,6 +127,18 @@ TfrmSiparisGuncelle::TfrmSiparisGuncelle(shell::AppContext& ctx, const SiparisKa
     m_miktar->selectAll();
 }
 
+namespace {
+
+// Gross price through the six rates, unrounded.
+double zincirFiyati(double brut, const std::array<double, 6>& isk)
+{
+    for (double oran : isk)
+        brut *= 1 - oran / 100;
+    return brut;
+}
+
+}  // namespace
+
 double TfrmSiparisGuncelle::deger(double kutu, double ilkKutu, double kayitli) const
 {
     return kutu == ilkKutu ? kayitli : kutu;
@@ -166,12 +178,19 @@ void TfrmSiparisGuncelle::guncelle()
         q.bindInt(QStringLiteral("inckeyno"), m_kalem.inckeyno);
         q.exec();
         // The line's net unit price follows a new price or new discounts, so
-        // that the lists and the grade do not show the old one.
+        // that the lists, the totals and the grade do not show the old one.
+        // A line whose net price is its own (a net-price campaign, a special
+        // price, a pocket discount) keeps those terms: its net price moves by
+        // the same factor as gross price x rates.
         if (fiyatDegisti || iskontoDegisti) {
+            const double eski = zincirFiyati(m_kalem.brutFiyat, m_kalem.isk);
+            const double yeni = zincirFiyati(fiyatDegisti ? m_fiyat->value() : m_kalem.brutFiyat, isk);
             db::Query(*m_ctx.company,
-                      QStringLiteral("UPDATE tb_siparisdetay SET netfiyat=ROUND(brutfiyat*(1-isk1/100.0)*(1-isk2/100.0)"
-                                     "*(1-isk3/100.0)*(1-isk4/100.0)*(1-isk5/100.0)*(1-isk6/100.0),4) "
-                                     "WHERE inckeyno=:inckeyno"))
+                      QStringLiteral("UPDATE tb_siparisdetay SET netfiyat=ROUND(CASE WHEN :ESKI > 0 AND "
+                                     "ABS(netfiyat - ROUND(:ESKI, 2)) >= 0.005 THEN netfiyat * :YENI / :ESKI "
+                                     "ELSE :YENI END, 2) WHERE inckeyno=:inckeyno"))
+                .bindFloat(QStringLiteral("ESKI"), eski)
+                .bindFloat(QStringLiteral("YENI"), yeni)
                 .bindInt(QStringLiteral("inckeyno"), m_kalem.inckeyno)
                 .exec();
         }

@@ -113,7 +113,9 @@ QVariant tarihDegeri(const QDateTime& t)
     return t.isValid() ? QVariant(t) : QVariant();
 }
 
-double yuvarla(double v) { return std::round(v * 100.0) / 100.0; }
+// To kuruş, halves away from zero as the database's ROUND does: 2,675 is
+// 2,68 although its binary value lies a hair below.
+double yuvarla(double v) { return std::round(v * 100.0 + std::copysign(1e-7, v)) / 100.0; }
 
 // ---------------------------------------------------------------- company
 
@@ -163,12 +165,14 @@ struct KalemVerisi {
     double dovizFiyati = 0;
     QString kosulKodu;
 
+    // The unit price after every discount: as set, or the gross price
+    // through the six rates, in kuruş like every price the ordering side sends.
     double netFiyat() const
     {
         if (net) return *net;
         double f = brut;
         for (double o : isk) f *= 1.0 - o / 100.0;
-        return f;
+        return yuvarla(f);
     }
 };
 
@@ -486,23 +490,25 @@ private:
         double brut = 0, iskonto = 0, kdv = 0, genel = 0;
     };
 
+    // One rounding rule, the ordering side's: every line's amounts are
+    // rounded to kuruş (quantity x unit price, then the VAT of that), and the
+    // document's totals are the sums of those.
     Toplamlar toplamlar() const
     {
         Toplamlar t;
         double net = 0;
         for (const auto& k : m_kalemler) {
             const KalemVerisi& d = k->veri();
-            const double tutar = d.netFiyat() * d.miktar;
-            t.brut += d.brut * d.miktar;
+            const double tutar = yuvarla(d.netFiyat() * d.miktar);
+            t.brut += yuvarla(d.brut * d.miktar);
             net += tutar;
-            t.kdv += m_ust.veri().kdvDahil ? tutar - tutar / (1.0 + d.kdv / 100.0) : tutar * d.kdv / 100.0;
+            t.kdv += yuvarla(m_ust.veri().kdvDahil ? tutar - tutar / (1.0 + d.kdv / 100.0) : tutar * d.kdv / 100.0);
         }
-        t.iskonto = t.brut - net;
-        t.genel = (m_ust.veri().kdvDahil ? net : net + t.kdv) + m_ust.veri().nakliye;
         t.brut = yuvarla(t.brut);
-        t.iskonto = yuvarla(t.iskonto);
+        net = yuvarla(net);
         t.kdv = yuvarla(t.kdv);
-        t.genel = yuvarla(t.genel);
+        t.iskonto = yuvarla(t.brut - net);
+        t.genel = yuvarla((m_ust.veri().kdvDahil ? net : net + t.kdv) + m_ust.veri().nakliye);
         return t;
     }
 

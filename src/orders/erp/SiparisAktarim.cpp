@@ -111,6 +111,7 @@ QVector<SiparisKalemi> siparisKalemleriOku(db::Connection& sirket, int siparisNo
         k.kdvOrani = r.toDouble(i, QStringLiteral("KDV_ORANI"));
         for (int n = 0; n < 6; ++n) k.isk[size_t(n)] = r.toDouble(i, QStringLiteral("isk%1").arg(n + 1));
         k.brutFiyat = r.toDouble(i, QStringLiteral("brutfiyat"));
+        k.netFiyat = r.toDouble(i, QStringLiteral("netfiyat"));
         if (!r.isNull(i, QStringLiteral("DEGISIKLIK_KODU"))) k.degisiklikKodu = r.text(i, QStringLiteral("DEGISIKLIK_KODU"));
         k.spNot = r.text(i, QStringLiteral("sp_not"));
         kalemler.append(k);
@@ -157,7 +158,11 @@ void SiparisAktarim::belgeyiDoldur(IKernel& kernel, ISirket* sirket, IBelge& bel
     // Number: the given one, or the series' next one.
     QString no = s.belgeNo;
     if (no.isEmpty() && s.otomatikNumara) {
-        no = belge.sonrakiNumara(s.seri);
+        try {
+            no = belge.sonrakiNumara(s.seri);
+        } catch (const std::exception& e) {
+            throw NetsisHatasi(QStringLiteral("Numara Alınamadı. Hata mesaji: %1").arg(hataMetni(e)));
+        }
         s.belgeNo = no;
     }
 
@@ -210,6 +215,10 @@ void SiparisAktarim::belgeyiDoldur(IKernel& kernel, ISirket* sirket, IBelge& bel
         kalem.setKdvOrani(k.kdvOrani);
         for (int i = 1; i <= 6; ++i) kalem.setIskonto(i, k.isk[size_t(i - 1)]);
         kalem.setBrutFiyat(k.brutFiyat);
+        // The rates alone do not make the line's price: a campaign, a special
+        // price or a pocket discount is only in its net price, which the ERP
+        // takes as it stands.
+        kalem.setNetFiyat(k.netFiyat);
         if (kosullu) {
             kalem.setOdemeGunu(kalem.odemeGunu());
             kalem.setVadeTarihi(kalem.vadeTarihi());
@@ -479,9 +488,9 @@ DetaySonuc SiparisAktarim::netsiseAktar(DetayIstegi& istek)
     }
     sonuc.aktarildi = true;
 
-    if (a.IsIrsaliye && m_o.dialogs.confirm(QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?"))) {
-        if (m_o.irsaliyeyeCevir) m_o.irsaliyeyeCevir(*baslik);
-    }
+    if (a.IsIrsaliye && m_o.irsaliyeyeCevir &&
+        m_o.dialogs.confirm(QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?")))
+        m_o.irsaliyeyeCevir(*baslik);
     return sonuc;
 }
 

@@ -80,6 +80,9 @@ struct SiparisKalemi {
     double kdvOrani = 0;
     std::array<double, 6> isk{};
     double brutFiyat = 0;
+    // What one unit costs after every term of the line: the rates, a
+    // net-price campaign, a special price, a pocket discount (2 decimals).
+    double netFiyat = 0;
     std::optional<QString> degisiklikKodu;  // null when the desk did not change the price
     QString spNot;
 };
@@ -123,6 +126,7 @@ struct AktarimOrtami {
     std::function<void()> bekleyenDuzenlemeyiKaydet;
     // Detail screen: opens order merging for the order's customer with its
     // open lines loaded (after a transfer, when the user wants a dispatch note).
+    // Unset: there is no merging to offer, and the question is not asked.
     std::function<void(const SiparisBasligi& baslik)> irsaliyeyeCevir;
     // Today; the system date when unset.
     std::function<QDate()> bugun;

@@ -3,7 +3,16 @@
 #include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
 
+#include <cmath>
+
 namespace orders::erp {
+
+namespace {
+
+// Sums of kuruş amounts carry binary noise; the header keeps kuruş.
+double kurus(double v) { return std::round(v * 100.0 + std::copysign(1e-7, v)) / 100.0; }
+
+}  // namespace
 
 double genelIskontoCarpani(double o1, double o2, double o3)
 {
@@ -12,12 +21,10 @@ double genelIskontoCarpani(double o1, double o2, double o3)
 
 QStringList siparisToplamSql()
 {
-    const QString satir = QStringLiteral("(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100)");
     return {
-        QStringLiteral("SELECT sum(brutfiyat*miktar) as Bruttutar,"),
-        QStringLiteral("sum(miktar * brutfiyat * (1-(:G)*") + satir + QStringLiteral(")) as iskonto,"),
-        QStringLiteral("sum(miktar * brutfiyat * (:G)*") + satir + QStringLiteral("*(kdv_orani/100)) as kdv,"),
-        QStringLiteral("sum(miktar * brutfiyat * (1-") + satir + QStringLiteral(")) as satiriskonto"),
+        QStringLiteral("SELECT sum(ROUND(brutfiyat*miktar,2)) as Bruttutar,"),
+        QStringLiteral("sum(ROUND(netfiyat*miktar,2)) as nettutar,"),
+        QStringLiteral("sum(ROUND(ROUND(netfiyat*miktar,2)*(:G)*kdv_orani/100,2)) as kdv"),
         QStringLiteral(" from tb_siparisdetay"),
         QStringLiteral("WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no"),
     };
@@ -41,20 +48,18 @@ SiparisToplamlari siparisToplamlariniYenile(db::Connection& sirket, const QStrin
         .bindText(QStringLiteral("cari_kodu"), cariKodu)
         .bindInt(QStringLiteral("siparis_no"), siparisNo);
     const db::RowSet r = q.open();
-    const double brut = r.toDouble(0, QStringLiteral("Bruttutar"));
-    const double iskonto = r.toDouble(0, QStringLiteral("iskonto"));
-    const double kdv = r.toDouble(0, QStringLiteral("kdv"));
-    const double satirIskonto = r.toDouble(0, QStringLiteral("satiriskonto"));
+    const double brut = kurus(r.toDouble(0, QStringLiteral("Bruttutar")));
+    const double net = kurus(r.toDouble(0, QStringLiteral("nettutar")));
 
+    // The general discounts, each off what the lines and the ones before left.
     SiparisToplamlari t;
     t.brutToplam = brut;
-    t.iskonto = iskonto;
-    t.kdv = kdv;
-    t.genelToplam = (brut - iskonto) + kdv;
-    const double s = brut - satirIskonto;
-    t.genelIsk1t = o1 / 100 * s;
-    t.genelIsk2t = o2 / 100 * (s - t.genelIsk1t);
-    t.genelIsk3t = o3 / 100 * (s - t.genelIsk1t - t.genelIsk2t);
+    t.genelIsk1t = kurus(o1 / 100 * net);
+    t.genelIsk2t = kurus(o2 / 100 * (net - t.genelIsk1t));
+    t.genelIsk3t = kurus(o3 / 100 * (net - t.genelIsk1t - t.genelIsk2t));
+    t.iskonto = kurus(brut - (net - t.genelIsk1t - t.genelIsk2t - t.genelIsk3t));
+    t.kdv = kurus(r.toDouble(0, QStringLiteral("kdv")));
+    t.genelToplam = kurus(brut - t.iskonto + t.kdv);
 
     db::Query u(sirket, QStringLiteral("UPDATE tb_siparis SET brut_toplam=:brut_toplam, iskonto=:iskonto, kdv=:kdv, "
                                        "genel_toplam=:genel_toplam, genel_isk1t=:genel_isk1t, genel_isk2t=:genel_isk2t, "

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolTip>
 
 namespace grid {
@@ -132,6 +133,16 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(
         }
     });
     connect(header, &QHeaderView::geometriesChanged, m_footer, qOverload<>(&QWidget::update));
+    // Connected before the view's own sorting: a column that cannot be
+    // sorted gives the mark back to the column the rows are sorted by.
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this, header](int section, Qt::SortOrder) {
+        if (m_sortReverting || section < 0 || section >= m_model->columnCount() || m_model->column(section).sortable)
+            return;
+        m_sortReverting = true;
+        const int sorted = m_model->sortKey().isEmpty() ? -1 : m_model->columnOf(m_model->sortKey());
+        header->setSortIndicator(sorted, m_model->sortOrder());
+        m_sortReverting = false;
+    });
 
     setColours(GridColours{});
 }
@@ -141,6 +152,18 @@ DataGrid::~DataGrid() = default;
 void DataGrid::setSourceModel(QAbstractItemModel* source)
 {
     m_model->setSourceModel(source);
+}
+
+void DataGrid::setSortingEnabled(bool enable)
+{
+    QHeaderView* header = horizontalHeader();
+    if (enable && !isSortingEnabled()) {
+        // Switching on sorts by the header's mark at once: no mark, no sort.
+        const int sorted = m_model->sortKey().isEmpty() ? -1 : m_model->columnOf(m_model->sortKey());
+        header->setSortIndicator(sorted, m_model->sortOrder());
+    }
+    header->setSectionsClickable(enable);
+    QTableView::setSortingEnabled(enable);
 }
 
 void DataGrid::setModel(QAbstractItemModel* model)
@@ -179,6 +202,12 @@ void DataGrid::layOutColumns()
         const GridColumn& col = m_model->column(c);
         setColumnWidth(c, m_widths.value(columnKey(c).toLower(), col.width));
         setColumnHidden(c, !col.visible);
+    }
+    // The rows keep their sort over a reset; so does the header's mark.
+    if (isSortingEnabled()) {
+        const QSignalBlocker quiet(horizontalHeader());
+        horizontalHeader()->setSortIndicator(m_model->sortKey().isEmpty() ? -1 : m_model->columnOf(m_model->sortKey()),
+                                             m_model->sortOrder());
     }
 }
 

@@ -34,6 +34,11 @@ public:
     ~DataGrid() override;
 
     void setSourceModel(QAbstractItemModel* source);
+    // Sorting by a click on a column header (off by default). Switching it on
+    // keeps the source's order until the user clicks; a click on a column
+    // that is not sortable leaves the order and the header's mark as they
+    // were. The order holds over new results.
+    void setSortingEnabled(bool enable);
     // The grid always shows its own GridModel; a model given here becomes
     // its source.
     void setModel(QAbstractItemModel* model) override;
@@ -119,6 +124,7 @@ private:
     bool m_layingOut = false;
     bool m_settingColumns = false;
     bool m_headerPending = false;
+    bool m_sortReverting = false;
 };
 
 }  // namespace grid

@@ -73,10 +73,9 @@ void GridModel::setSourceModel(QAbstractItemModel* source)
                         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
                 });
     }
-    m_order.clear();
-    m_rowOf.clear();
     m_checks.clear();
     rebuildFields();
+    resort();
     invalidateCaches();
     endResetModel();
 }
@@ -93,10 +92,10 @@ void GridModel::sourceChanged()
 {
     if (!m_resetting)
         beginResetModel();
-    m_order.clear();
-    m_rowOf.clear();
     m_checks.clear();
     rebuildFields();
+    // A new content keeps the order the user sorted by.
+    resort();
     invalidateCaches();
     m_resetting = false;
     endResetModel();
@@ -166,9 +165,8 @@ void GridModel::setColumns(std::vector<GridColumn> columns)
     m_autoColumns = columns.empty();
     m_columns = std::move(columns);
     m_checks.clear();
-    m_order.clear();
-    m_rowOf.clear();
     rebuildFields();
+    resort();
     invalidateCaches();
     endResetModel();
 }
@@ -518,10 +516,8 @@ QString GridModel::footerText(int c) const
     return formatNumber(v.toDouble(), format);
 }
 
-void GridModel::sort(int c, Qt::SortOrder sortOrder)
+std::vector<int> GridModel::sortedOrder(int c, Qt::SortOrder sortOrder) const
 {
-    if (c < 0 || c >= columnCount() || !column(c).sortable || !sourceModel())
-        return;
     const int rows = rowCount();
     const int sc = sourceColumn(c);
     const GridColumn& col = column(c);
@@ -539,6 +535,12 @@ void GridModel::sort(int c, Qt::SortOrder sortOrder)
         else if (col.text)
             v = col.text(GridRow(sourceModel(), r, &m_fields));
         Key& k = keys[size_t(r)];
+        if (col.kind == CellKind::Picture) {
+            // Pictures sort by whether the row has one.
+            k.number = true;
+            k.d = v.isNull() || (v.typeId() == QMetaType::QByteArray && v.toByteArray().isEmpty()) ? 0 : 1;
+            continue;
+        }
         k.number = isNumericType(v) && readNumber(v, &k.d);
         if (!k.number)
             k.text = v.isNull() ? QString() : v.toString();
@@ -560,6 +562,50 @@ void GridModel::sort(int c, Qt::SortOrder sortOrder)
         std::stable_sort(order.begin(), order.end(), less);
     else
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(b, a); });
+    return order;
+}
+
+void GridModel::setOrder(std::vector<int> order)
+{
+    m_order = std::move(order);
+    m_rowOf.assign(m_order.size(), -1);
+    for (size_t r = 0; r < m_order.size(); ++r)
+        m_rowOf[size_t(m_order[r])] = int(r);
+}
+
+void GridModel::resort()
+{
+    m_order.clear();
+    m_rowOf.clear();
+    if (m_sortKey.isEmpty() || !sourceModel())
+        return;
+    const int c = columnOf(m_sortKey);
+    if (c < 0 || !column(c).sortable) {
+        m_sortKey.clear();
+        return;
+    }
+    setOrder(sortedOrder(c, m_sortOrder));
+}
+
+void GridModel::sort(int c, Qt::SortOrder sortOrder)
+{
+    if (!sourceModel())
+        return;
+    const bool unsort = c < 0;
+    if (!unsort && (c >= columnCount() || !column(c).sortable))
+        return;
+    if (unsort && m_order.empty()) {
+        m_sortKey.clear();
+        return;
+    }
+    const int rows = rowCount();
+    std::vector<int> order;
+    if (unsort) {
+        order.resize(size_t(rows));
+        std::iota(order.begin(), order.end(), 0);
+    } else {
+        order = sortedOrder(c, sortOrder);
+    }
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
@@ -567,15 +613,20 @@ void GridModel::sort(int c, Qt::SortOrder sortOrder)
     sourceOfBefore.reserve(size_t(before.size()));
     for (const QModelIndex& i : before)
         sourceOfBefore.push_back(sourceRow(i.row()));
-    m_order = std::move(order);
+    if (unsort) {
+        m_order.clear();
+        m_rowOf.clear();
+        m_sortKey.clear();
+    } else {
+        setOrder(std::move(order));
+        m_sortKey = column(c).key();
+        m_sortOrder = sortOrder;
+    }
     QModelIndexList after;
     after.reserve(before.size());
-    m_rowOf.assign(size_t(rows), -1);
-    for (int r = 0; r < rows; ++r)
-        m_rowOf[size_t(m_order[size_t(r)])] = r;
     for (qsizetype i = 0; i < before.size(); ++i) {
         const int s = sourceOfBefore[size_t(i)];
-        after.append(s >= 0 && s < rows ? index(m_rowOf[size_t(s)], before[i].column()) : QModelIndex());
+        after.append(s >= 0 && s < rows ? index(rowOfSource(s), before[i].column()) : QModelIndex());
     }
     changePersistentIndexList(before, after);
     m_styleCacheRow = -1;

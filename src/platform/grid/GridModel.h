@@ -86,8 +86,14 @@ public:
         return !parent.isValid() && rowCount() > 0 && columnCount() > 0;
     }
     // Sorts by the column's raw values: numbers as numbers, text in Turkish
-    // order; stable, so equal rows keep their order.
+    // order, pictures by whether there is one; stable, so equal rows keep
+    // their order. A column that is not sortable changes nothing; -1 goes
+    // back to the source's order. The order holds over new content and new
+    // columns while the column (by key) is still there.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // The key of the column the rows are sorted by; empty: the source's order.
+    QString sortKey() const { return m_sortKey; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
     // The resolved style of a cell (all levels but the selection).
     CellStyle cellStyle(const QModelIndex& index) const;
@@ -100,6 +106,10 @@ private:
     int sourceColumn(int column) const { return m_bound.value(column, -1); }
     CellStyle rowStyleOf(int row) const;
     void invalidateCaches();
+    std::vector<int> sortedOrder(int column, Qt::SortOrder order) const;
+    void setOrder(std::vector<int> order);
+    // Sorts again by the remembered column, inside a reset.
+    void resort();
 
     std::vector<GridColumn> m_columns;
     bool m_autoColumns = true;
@@ -107,6 +117,8 @@ private:
     QHash<QString, int> m_fields;   // lower-case field -> source column
     std::vector<int> m_order;       // grid row -> source row; empty: identity
     std::vector<int> m_rowOf;       // source row -> grid row, with m_order
+    QString m_sortKey;              // column key of the sort; empty: none
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QHash<int, QSet<int>> m_checks; // grid column -> ticked source rows (unbound)
     StyleFn m_rowStyle;
     GridColours m_colours;

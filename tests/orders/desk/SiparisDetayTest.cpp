@@ -168,13 +168,73 @@ TEST_F(SiparisDetayTest, TotalsRecomputeFromTheLinesWithTheGeneralFactorBound)
         EXPECT_FALSE(e.text.contains(QStringLiteral("0,855")));
         bool bagli = false;
         for (const db::Param& p : e.params)
-            if (p.name.compare(QStringLiteral("GENELCARPAN"), Qt::CaseInsensitive) == 0) {
+            if (p.name.compare(QStringLiteral("G"), Qt::CaseInsensitive) == 0) {
                 bagli = true;
                 EXPECT_NEAR(p.value.toDouble(), g, 1e-12);
             }
         EXPECT_TRUE(bagli);
     }
     EXPECT_TRUE(gonderildi);
+}
+
+// Lines whose net price is their own and not list price x rates: a net-price
+// campaign (rates 0), a special price, a pocket discount. Deleting a line or
+// editing one keeps every line's terms, and the header stays the sum of the
+// lines.
+TEST_F(SiparisDetayTest, LinesKeepTheirOwnNetPricesThroughDeletionAndEdits)
+{
+    ctx.properties->SiparisDegisim = true;
+    siparis(90003, {{"ZT-95", 2, 3601, 0, 0, 20, 2500},        // campaign
+                    {"ZT-70", 4, 1733, 15, 0, 20, 1250.5},     // special price
+                    {"ZT-95", 3, 1081, 15, 0, 20, 795.57},     // pocket discount
+                    {"ZT-70", 7, 1081, 20.865, 0, 20, 855.45}}); // rates alone, net in kuruş
+    const auto satirlarinToplami = [&] {
+        const db::RowSet r = q(QStringLiteral("SELECT SUM(ROUND(miktar*netfiyat,2)) n, "
+                                              "SUM(ROUND(ROUND(miktar*netfiyat,2)*kdv_orani/100,2)) k "
+                                              "FROM tb_siparisdetay WHERE siparis_no=90003"));
+        return r.toDouble(0, QStringLiteral("n")) + r.toDouble(0, QStringLiteral("k"));
+    };
+    auto d = ac(90003);
+    d->toplamlariHesapla();
+    // 5000 + 5002 + 2386,71 + 5988,15 = 18376,86 net, 3675,37 VAT
+    EXPECT_NEAR(baslik(90003).toDouble(0, QStringLiteral("genel_toplam")), 22052.23, 1e-6);
+
+    dialogs.answerConfirm(true);
+    d->grid()->selectRow(2);
+    d->findChild<QAction*>(QStringLiteral("mmSatirSil"))->trigger();
+    EXPECT_NEAR(baslik(90003).toDouble(0, QStringLiteral("genel_toplam")), satirlarinToplami(), 1e-6);
+    EXPECT_NEAR(baslik(90003).toDouble(0, QStringLiteral("genel_toplam")), 19188.18, 1e-6);
+
+    // The dialog, table of edits on the campaign line: a new quantity keeps the
+    // net price; a new discount or gross price moves it by the same factor.
+    struct Duzenleme {
+        const char* ne;
+        double miktar;
+        int isk4;
+        double brut;
+        double net;
+    };
+    for (const Duzenleme& t : {Duzenleme{"quantity", 5, 0, 3601, 2500}, Duzenleme{"discount", 5, 10, 3601, 2250},
+                               Duzenleme{"gross price", 5, 10, 3961.1, 2475}}) {
+        dialogs.answerExec([t](QDialog& dlg) {
+            dlg.findChild<QDoubleSpinBox*>(QStringLiteral("edtMiktar"))->setValue(t.miktar);
+            dlg.findChild<QSpinBox*>(QStringLiteral("edtIsk4"))->setValue(t.isk4);
+            dlg.findChild<QDoubleSpinBox*>(QStringLiteral("edtBrutFiyat"))->setValue(t.brut);
+            dlg.findChild<QPushButton*>(QStringLiteral("btnGuncelle"))->click();
+            return dlg.result();
+        });
+        d->satirDuzenle(0);
+        EXPECT_NEAR(satir(90003, 1).toDouble(0, QStringLiteral("netfiyat")), t.net, 1e-9) << t.ne;
+        EXPECT_NEAR(baslik(90003).toDouble(0, QStringLiteral("genel_toplam")), satirlarinToplami(), 1e-6) << t.ne;
+    }
+    // A line priced by its rates alone still follows them.
+    dialogs.answerExec([](QDialog& dlg) {
+        dlg.findChild<QSpinBox*>(QStringLiteral("edtIsk4"))->setValue(50);
+        dlg.findChild<QPushButton*>(QStringLiteral("btnGuncelle"))->click();
+        return dlg.result();
+    });
+    d->satirDuzenle(2);
+    EXPECT_NEAR(satir(90003, 4).toDouble(0, QStringLiteral("netfiyat")), 427.72, 1e-9);  // 1081 x 0,79135 x 0,5
 }
 
 TEST_F(SiparisDetayTest, ChangingOnlyTheQuantityLeavesThePriceColumnsAlone)
@@ -202,7 +262,7 @@ TEST_F(SiparisDetayTest, ChangingOnlyTheQuantityLeavesThePriceColumnsAlone)
     for (const char* c : {"DEGISIKLIK_KODU", "DEGISTIREN_KODU", "DEGISIM_TARIH"})
         EXPECT_TRUE(s.isNull(0, QLatin1String(c))) << c;
     // Totals and lines follow the change.
-    EXPECT_NEAR(baslik(90001).toDouble(0, QStringLiteral("brut_toplam")), 5 * 100.1234, 1e-9);
+    EXPECT_NEAR(baslik(90001).toDouble(0, QStringLiteral("brut_toplam")), 500.62, 1e-9);  // in kuruş
     EXPECT_DOUBLE_EQ(d->satirlar().toDouble(0, QStringLiteral("MIKTAR")), 5);
 }
 

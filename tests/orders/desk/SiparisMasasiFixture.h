@@ -68,6 +68,9 @@ protected:
         double isk1 = 0;
         double isk4 = 0;
         double kdv = 20;
+        // The line's own net unit price (a campaign, a special price); below
+        // 0: the gross price through the two rates.
+        double net = -1;
     };
     void siparis(int no, std::initializer_list<Satir> satirlar, std::array<double, 3> genel = {0, 0, 0},
                  const char* kilitli = "H", const char* durum = "H")
@@ -87,7 +90,7 @@ protected:
             .exec();
         int sira = 0;
         for (const Satir& s : satirlar) {
-            const double net = s.brut * (1 - s.isk1 / 100) * (1 - s.isk4 / 100);
+            const double net = s.net >= 0 ? s.net : s.brut * (1 - s.isk1 / 100) * (1 - s.isk4 / 100);
             db::Query(*ctx.company,
                       QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, sira, cari_kodu, stok_kodu, miktar, "
                                      "brutfiyat, isk1, isk4, kdv_orani, netfiyat) VALUES (:NO, :SIRA, '120', :STOK, "

@@ -184,51 +184,56 @@ TEST_F(SiparisOnayTest, LockingKeepsADigestAndOnlyTheSamePasswordUnlocks)
     EXPECT_EQ(tekDeger(QStringLiteral("SELECT kilitli FROM tb_siparis WHERE siparis_no=%1").arg(demo)), QStringLiteral("H"));
 }
 
-TEST_F(SiparisOnayTest, TheMinuteRefreshAnnouncesOnlyOrdersItHasNotListedBefore)
+TEST_F(SiparisOnayTest, EveryRefreshAnnouncesTheLastRowAndRowCountWhileUnseenOrdersWait)
 {
+    const auto sonSatir = [this] {
+        const db::RowSet& r = sayfa().liste();
+        const int son = r.rowCount() - 1;
+        return r.text(son, QStringLiteral("cari_kodu")) + QLatin1Char(' ') + r.text(son, QStringLiteral("cari_isim")) +
+               QStringLiteral(" | ") + QString::number(r.rowCount());
+    };
     sayfa().tmrSiparisOnayTimer();
     const int ilk = sayfa().liste().rowCount();
     ASSERT_GT(ilk, 0);
-    // Everything is new to a fresh list.
     EXPECT_EQ(sesler, 1);
     ASSERT_EQ(uyarilar.size(), 1);
-    const db::RowSet& r = sayfa().liste();
-    EXPECT_EQ(uyarilar[0], r.text(ilk - 1, QStringLiteral("cari_kodu")) + QLatin1Char(' ') +
-                               r.text(ilk - 1, QStringLiteral("cari_isim")) + QStringLiteral(" | ") +
-                               QString::number(ilk));
+    EXPECT_EQ(uyarilar[0], sonSatir());
 
+    // Nobody looked: the next minute says it again.
     sayfa().tmrSiparisOnayTimer();
-    EXPECT_EQ(sesler, 1);
-    EXPECT_EQ(uyarilar.size(), 1);
+    EXPECT_EQ(sesler, 2);
+    EXPECT_EQ(uyarilar.value(1), sonSatir());
 
-    // A new order: one sound, the alert names its customer, the list moves to it.
+    // A new order: the list moves to the last row and counts every row.
     sec(numaralar().front());
     siparis(99001, {{"ZT-95", 1, 100}});
     sayfa().tmrSiparisOnayTimer();
-    EXPECT_EQ(sesler, 2);
-    const QString isim = tekDeger(QStringLiteral("SELECT CARI_ISIM FROM tb_carisabit WHERE cari_kod='120'"));
-    EXPECT_EQ(uyarilar.value(1), QStringLiteral("120 ") + isim + QStringLiteral(" | 1"));
-    EXPECT_EQ(sayfa().seciliSiparis(), 99001);
+    EXPECT_EQ(sesler, 3);
+    ASSERT_EQ(sayfa().liste().rowCount(), ilk + 1);
+    EXPECT_EQ(uyarilar.value(2), sonSatir());
+    EXPECT_EQ(sayfa().seciliSiparis(), numaralar().back());
 
     // "Ses" off: the alert alone.
     child<QCheckBox>("chkSes")->setChecked(false);
-    siparis(99002, {{"ZT-95", 1, 100}});
     sayfa().tmrSiparisOnayTimer();
-    EXPECT_EQ(sesler, 2);
-    EXPECT_EQ(uyarilar.size(), 3);
+    EXPECT_EQ(sesler, 3);
+    EXPECT_EQ(uyarilar.size(), 4);
     child<QCheckBox>("chkSes")->setChecked(true);
 
-    // A user looking at the list is not alerted; what he saw is not new later.
+    // A user looking at the list is not alerted, and what he saw stays quiet later.
     ctx.applicationActive = true;
     sayfa().show();
     ASSERT_TRUE(sayfa().bakiliyor());
-    siparis(99003, {{"ZT-95", 1, 100}});
     sayfa().tmrSiparisOnayTimer();
-    EXPECT_TRUE(numaralar().contains(99003));
     ctx.applicationActive = false;
     sayfa().tmrSiparisOnayTimer();
-    EXPECT_EQ(sesler, 2);
-    EXPECT_EQ(uyarilar.size(), 3);
+    EXPECT_EQ(sesler, 3);
+    EXPECT_EQ(uyarilar.size(), 4);
+    // Until another order comes in.
+    siparis(99002, {{"ZT-95", 1, 100}});
+    sayfa().tmrSiparisOnayTimer();
+    EXPECT_EQ(sesler, 4);
+    EXPECT_EQ(uyarilar.value(4), sonSatir());
 
     // A failed refresh is skipped silently and keeps the list.
     const int satir = sayfa().liste().rowCount();
@@ -339,6 +344,27 @@ TEST_F(SiparisOnayTest, BulkTransferGetsTheSelectionInOrderAndCopyTakesTheCustom
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("120"));
 }
 
+TEST_F(SiparisOnayTest, TheBulkTransferRestartsTheListTimerOnlyWhenItRanBefore)
+{
+    shell::TfrmListeMain pencere(ctx);
+    pencere.show();
+    auto* sayfa = pencere.findChild<SiparisOnaySayfasi*>();
+    ASSERT_NE(sayfa, nullptr);
+    ASSERT_TRUE(sayfa->NetsiseAktarVeYazdir);
+    QTimer* zaman = pencere.timer("tmrSiparisOnay");
+    ASSERT_NE(zaman, nullptr);
+    // A desk user whose order alerts are off has no running timer.
+    for (const bool calisiyordu : {false, true}) {
+        if (calisiyordu)
+            zaman->start();
+        else
+            zaman->stop();
+        sayfa->NetsiseAktarVeYazdir({});  // nothing selected: the transfer ends at once
+        EXPECT_EQ(zaman->isActive(), calisiyordu) << calisiyordu;
+    }
+    EXPECT_EQ(dialogs.messages().size(), 2u);
+}
+
 TEST_F(SiparisOnayTest, OnTheSalesSupportPageTheTimerRefreshesAndAClickOnTheAlertBringsTheListForward)
 {
     shell::TfrmListeMain pencere(ctx);
@@ -361,7 +387,8 @@ TEST_F(SiparisOnayTest, OnTheSalesSupportPageTheTimerRefreshesAndAClickOnTheAler
     EXPECT_TRUE(QTest::qWaitFor([&] { return sesler > 0; }, 2000));
     zaman->stop();
     ASSERT_GT(sayfa->liste().rowCount(), 0);
-    EXPECT_EQ(sesler, 1);
+    // Every tick alerts while nobody looked; the 1 ms timer may have ticked again.
+    EXPECT_GE(sesler, 1);
     orders::MasaustuUyari* uyari = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* u = qobject_cast<orders::MasaustuUyari*>(w); u && u->isVisible())

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 
 namespace erptest {
 
@@ -31,6 +33,8 @@ struct Kalem {
     double brutFiyat = 100;
     std::array<double, 6> isk{};
     double kdvOrani = 20;
+    // The line's net unit price; unset: the gross price through the rates, in kuruş.
+    std::optional<double> netFiyat;
     int depoKodu = 1;
     QString spNot;
     QString degisiklikKodu;  // empty: NULL
@@ -140,9 +144,11 @@ protected:
         for (const Kalem& k : s.kalemler) {
             db::Query d(*conn, QStringLiteral(
                                    "INSERT INTO tb_siparisdetay (siparis_no, sira, cari_kodu, stok_kodu, miktar, "
-                                   "brutfiyat, isk1, isk2, isk3, isk4, isk5, isk6, kdv_orani, DEPO_KODU, sp_not, "
-                                   "DEGISIKLIK_KODU) VALUES (:NO, :SIRA, :CARI, :KOD, :MIKTAR, :BRUT, :I1, :I2, :I3, "
-                                   ":I4, :I5, :I6, :KDV, :DEPO, :NOT, :DEGISIKLIK)"));
+                                   "brutfiyat, isk1, isk2, isk3, isk4, isk5, isk6, kdv_orani, netfiyat, DEPO_KODU, "
+                                   "sp_not, DEGISIKLIK_KODU) VALUES (:NO, :SIRA, :CARI, :KOD, :MIKTAR, :BRUT, :I1, "
+                                   ":I2, :I3, :I4, :I5, :I6, :KDV, :NET, :DEPO, :NOT, :DEGISIKLIK)"));
+            double net = k.brutFiyat;
+            for (double oran : k.isk) net *= 1 - oran / 100;
             d.bindInt(QStringLiteral("NO"), no)
                 .bindInt(QStringLiteral("SIRA"), ++sira)
                 .bindText(QStringLiteral("CARI"), s.cariKodu)
@@ -150,6 +156,7 @@ protected:
                 .bindFloat(QStringLiteral("MIKTAR"), k.miktar)
                 .bindFloat(QStringLiteral("BRUT"), k.brutFiyat)
                 .bindFloat(QStringLiteral("KDV"), k.kdvOrani)
+                .bindFloat(QStringLiteral("NET"), k.netFiyat ? *k.netFiyat : std::round(net * 100) / 100)
                 .bindInt(QStringLiteral("DEPO"), k.depoKodu)
                 .bindText(QStringLiteral("NOT"), k.spNot);
             for (int i = 0; i < 6; ++i) d.bindFloat(QStringLiteral("I%1").arg(i + 1), k.isk[size_t(i)]);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QBuffer>
 #include <QHeaderView>
@@ -46,6 +47,29 @@ GridColumn column(const QString& field, const QString& caption, int width = 80)
     c.width = width;
     return c;
 }
+
+// Collects what QAbstractItemModelTester finds wrong (it reports through
+// warnings of its logging category) while it lives.
+class ModelTesterFailures {
+public:
+    ModelTesterFailures() : m_previous(qInstallMessageHandler(&ModelTesterFailures::handler)) { s_failures = &m_failures; }
+    ~ModelTesterFailures()
+    {
+        qInstallMessageHandler(m_previous);
+        s_failures = nullptr;
+    }
+    const QStringList& list() const { return m_failures; }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        if (s_failures && (qstrcmp(context.category, "qt.modeltest") == 0 || message.contains(QLatin1String("FAIL!"))))
+            s_failures->append(message);
+    }
+    static inline QStringList* s_failures = nullptr;
+    QStringList m_failures;
+    QtMessageHandler m_previous;
+};
 
 class Grid : public ::testing::Test {
 protected:
@@ -355,6 +379,93 @@ TEST_F(Grid, SortingKeepsSourceRowsAndTicksAndSkipsUnsortableColumns)
     EXPECT_EQ(m.index(0, 0).data().toString(), QStringLiteral("B-2"));
     grid.selectRow(0);
     EXPECT_EQ(grid.currentSourceRow(), 1);
+}
+
+TEST_F(Grid, BothModelsPassTheModelTesterThroughResultsColumnsAndSorting)
+{
+    ModelTesterFailures failures;
+    using Mode = QAbstractItemModelTester::FailureReportingMode;
+    QAbstractItemModelTester rowSetTester(&model, Mode::Warning);
+    QAbstractItemModelTester gridTester(&grid.gridModel(), Mode::Warning);
+
+    GridColumn tick = column(QString(), QStringLiteral("SEÇ"));
+    tick.kind = CellKind::Check;
+    tick.checkable = true;
+    GridColumn mark = column(QStringLiteral("KAMPANYA"), QStringLiteral("KMP"));
+    mark.kind = CellKind::Icon;
+    mark.icon = [](const grid::GridRow& r) { return r.integer(QStringLiteral("KAMPANYA")) ? QIcon(QPixmap(8, 8)) : QIcon(); };
+    GridColumn price = column(QStringLiteral("FIYAT"), QStringLiteral("FİYAT"));
+    price.displayFormat = QStringLiteral(",0.00");
+    price.footer = FooterKind::Sum;
+    grid.setColumns({tick, column(QStringLiteral("STOK_KODU"), QStringLiteral("KOD")), mark, price});
+    grid.setSourceModel(&model);
+    grid::GridModel& m = grid.gridModel();
+    m.setData(m.index(1, 0), Qt::Checked, Qt::CheckStateRole);
+
+    m.sort(3, Qt::DescendingOrder);  // 2000, 1234.5, 99.9
+    EXPECT_EQ(m.index(0, 1).data().toString(), QStringLiteral("C-3"));
+    m.sort(1, Qt::AscendingOrder);
+    m.sort(3, Qt::AscendingOrder);
+    // A new result keeps the order the rows were sorted by.
+    db::RowSet next = products();
+    next.addRow({QStringLiteral("D-4"), QStringLiteral("Buji"), 7.0, 5.5, 0});
+    model.setRowSet(next);
+    ASSERT_EQ(m.rowCount(), 4);
+    EXPECT_EQ(m.index(0, 1).data().toString(), QStringLiteral("D-4"));
+    EXPECT_EQ(m.sortKey(), QStringLiteral("FIYAT"));
+    // So do new columns while the sorted one is among them.
+    grid.setColumns({price, column(QStringLiteral("STOK_KODU"), QStringLiteral("KOD"))});
+    EXPECT_EQ(m.index(0, 1).data().toString(), QStringLiteral("D-4"));
+    m.sort(-1);  // back to the source's order
+    EXPECT_EQ(m.index(0, 1).data().toString(), QStringLiteral("A-1"));
+    model.setRowSet(db::RowSet());
+    model.setHeader(QStringLiteral("FIYAT"), QStringLiteral("Fiyat"));
+    model.setRowSet(products());
+
+    EXPECT_TRUE(failures.list().isEmpty()) << failures.list().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Grid, HeaderClicksSortEveryColumnThatMaySortAndTheSortHoldsOverNewResults)
+{
+    GridColumn fixed = column(QStringLiteral("stok_adi"), QStringLiteral("ADI"));
+    fixed.sortable = false;
+    grid.setColumns({column(QStringLiteral("STOK_KODU"), QStringLiteral("KOD")), column(QStringLiteral("ADET"), QStringLiteral("ADET")), fixed});
+    grid.setSourceModel(&model);
+    grid.setSortingEnabled(true);
+    grid.show();
+    QHeaderView* header = grid.horizontalHeader();
+    const auto codes = [this] {
+        QStringList c;
+        for (int r = 0; r < grid.model()->rowCount(); ++r)
+            c << grid.model()->index(r, 0).data().toString();
+        return c;
+    };
+    const auto click = [header](int section) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                                 header->height() / 2));
+    };
+
+    // Switching sorting on keeps the source's order until a click.
+    EXPECT_EQ(codes(), (QStringList{"A-1", "B-2", "C-3"}));
+    EXPECT_EQ(header->sortIndicatorSection(), -1);
+    click(1);
+    EXPECT_EQ(codes(), (QStringList{"C-3", "A-1", "B-2"}));  // 0, 3, 10
+    click(1);
+    EXPECT_EQ(codes(), (QStringList{"B-2", "A-1", "C-3"}));
+    // A column that cannot be sorted leaves the rows and the mark alone.
+    click(2);
+    EXPECT_EQ(codes(), (QStringList{"B-2", "A-1", "C-3"}));
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    db::RowSet next = products();
+    next.addRow({QStringLiteral("D-4"), QStringLiteral("Buji"), 7.0, 5.5, 0});
+    model.setRowSet(next);
+    EXPECT_EQ(codes(), (QStringList{"B-2", "D-4", "A-1", "C-3"}));
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    grid.selectRow(1);
+    EXPECT_EQ(grid.currentSourceRow(), 3);
 }
 
 // A model that remembers which rows anybody asked about.
