@@ -7,7 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
 #include "shell/AyarlarIni.h"
-#include "shell/AyarlarYukle.h"
+#include "frame/AyarlarYukle.h"
 #include "shell/Dialogs.h"
 #include "shell/Properties.h"
 #include "shell/TextEncoding.h"

@@ -12,7 +12,7 @@
 //   out: "MESSAGE <kind> <text>", "CONFIRM <text>", "EXEC <object name>",
 //        "BACK <object name>" (its loop ended), "END <exit code>"
 #include "shell/Dialogs.h"
-#include "shell/Startup.h"
+#include "frame/Startup.h"
 
 #include <QApplication>
 #include <QDialog>

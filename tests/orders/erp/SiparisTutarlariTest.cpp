@@ -5,7 +5,7 @@
 
 #include "orders/erp/AktarimFixture.h"
 
-#include "orders/SepetIslemleri.h"
+#include "orders/basket/SepetIslemleri.h"
 #include "platform/db/StoredProc.h"
 
 #include <cmath>
