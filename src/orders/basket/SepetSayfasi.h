@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/TerminalYetkileri.h"
+
 #include "orders/basket/SepetBaglami.h"
 #include "orders/basket/SepetIslemleri.h"
 
@@ -25,9 +27,6 @@ namespace catalogue {
 class StokSunum;
 struct MuadilIstegi;
 }  // namespace catalogue
-namespace data {
-struct TerminalYetkileri;
-}
 namespace grid {
 class DataGrid;
 }
