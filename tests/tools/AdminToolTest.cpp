@@ -123,7 +123,7 @@ TEST(AdminTool, OdbcGivesTheSameOutputAndErrorsAsTheDemoFolder)
         const AdminRun r = admin(w.args);
         EXPECT_EQ(r.code, w.code) << w.what;
         EXPECT_TRUE(r.out.isEmpty()) << w.what;
-        EXPECT_TRUE(r.err.contains(QLatin1String(w.err))) << w.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(w.err))) << w.what << ": " << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QLatin1String("Gizli42"))) << w.what;
     }
 }

@@ -251,13 +251,14 @@ TEST_F(LivePgOdbc, TransactionWhoseConnectionDropsWritesNothing)
         Query(*conn, QStringLiteral("INSERT INTO siparis VALUES (1, 'birinci')")).exec();
         Query(*conn, QStringLiteral("INSERT INTO siparis VALUES (2, 'ikinci')")).exec();
         terminate(*conn);
+        QString text;
         kind = failureKind([&] {
             Query(*conn, QStringLiteral("INSERT INTO siparis VALUES (3, 'üçüncü')")).exec();
             tx.commit();
-        });
+        }, &text);
+        EXPECT_EQ(kind, Error::Kind::ConnectionLost) << text.toStdString();
         EXPECT_FALSE(conn->inTransaction());
     }  // the rollback of a lost connection must not throw
-    EXPECT_EQ(kind, Error::Kind::ConnectionLost);
     conn->reopen();
     EXPECT_EQ(q(QStringLiteral("SELECT COUNT(*) FROM siparis")).value(0, 0).toInt(), 0);
     // The reopened connection is back in autocommit: a write outside a
@@ -315,10 +316,10 @@ TEST_F(LivePgDataModule, BaglantiKontrolReopensWhatTheServerEnded)
     makeProducts();
     ASSERT_EQ(search(QStringLiteral("FR-1")), 11);
     terminate(*conn);
-    std::optional<Error::Kind> kind = failureKind([&] { search(QStringLiteral("FR-2")); });
+    std::optional<Error::Kind> kind = failureKind([&] { search(QStringLiteral("FR-3")); });
     ASSERT_EQ(kind, Error::Kind::ConnectionLost);
     EXPECT_TRUE(ctx->dataModule->BaglantiKontrol());
-    EXPECT_EQ(search(QStringLiteral("FR-2")), 2);
+    EXPECT_EQ(search(QStringLiteral("FR-3")), 2);  // FR-3 and FR-30
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(mainWindowClosed, 0);
 }

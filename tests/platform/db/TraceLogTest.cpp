@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace db;
 
@@ -44,6 +45,9 @@ protected:
         qunsetenv("BAYI_TRACE");
         EmbeddedSettings s;
         s.companyPath = dir.filePath(QStringLiteral("c.db"));
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(s.companyPath).constData(), &raw), SQLITE_OK);
+        sqlite3_close(raw);
         conn = Connection::embedded(s);
         conn->open();
     }
@@ -78,7 +82,7 @@ TEST_F(TraceLogFile, EveryStatementIsWrittenWithParametersDurationAndErrors)
 
     const QStringList lines = read(path).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << read(path).toStdString();
-    EXPECT_TRUE(lines[0].contains(QLatin1String("embedded INSERT INTO k VALUES (:KOD, :SIFRE) [KOD='Şişli', SIFRE=***]")))
+    EXPECT_TRUE(lines[0].contains(QString::fromUtf8("embedded INSERT INTO k VALUES (:KOD, :SIFRE) [KOD='Şişli', SIFRE=***]")))
         << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(QLatin1String(" ms)"))) << lines[0].toStdString();
     EXPECT_FALSE(lines[0].contains(QLatin1String("CokGizli")));
