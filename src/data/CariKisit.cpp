@@ -135,16 +135,36 @@ std::optional<QVector<KisitKosulu>> parseKisit(const QString& fragment)
     return out;
 }
 
-std::optional<QStringList> izinliCariler(db::Connection& connection, const QStringList& plasiyerCariKisit)
+CariKisiti cariKisiti(const QStringList& plasiyerCariKisit)
 {
-    QVector<KisitKosulu> all;
+    CariKisiti out;
+    int values = 0;
     for (const QString& fragment : plasiyerCariKisit) {
         const auto parsed = parseKisit(fragment);
-        if (!parsed) return QStringList();  // not understood: no customer rather than every customer
-        all += *parsed;
+        if (!parsed) {
+            out.kosullar.clear();
+            out.hata = QStringLiteral("Plasiyer cari kısıtı anlaşılamadı, cari seçilemez:\n") + fragment.trimmed();
+            return out;
+        }
+        for (const KisitKosulu& k : *parsed) values += int(k.values.size());
+        if (values > kEnFazlaKisitDegeri) {
+            out.kosullar.clear();
+            out.hata = QStringLiteral("Plasiyer cari kısıtında çok fazla değer var (en çok %1), cari seçilemez:\n")
+                           .arg(kEnFazlaKisitDegeri) +
+                       fragment.trimmed().left(200);
+            return out;
+        }
+        out.kosullar += *parsed;
     }
-    if (all.isEmpty()) return std::nullopt;
+    return out;
+}
 
+std::optional<QStringList> izinliCariler(db::Connection& connection, const QStringList& plasiyerCariKisit)
+{
+    const CariKisiti kisit = cariKisiti(plasiyerCariKisit);
+    if (!kisit.kullanilabilir()) return QStringList();  // no customer rather than every customer
+    const QVector<KisitKosulu>& all = kisit.kosullar;
+    if (all.isEmpty()) return std::nullopt;
     // Column names come from the whitelist, values are bound.
     QString sql = QStringLiteral("SELECT cari_kod FROM VW_CARIBAKIYE WHERE 1=1");
     QVector<QPair<QString, QString>> binds;
