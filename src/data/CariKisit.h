@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/db/Connection.h"
 #include "shell/Rehber.h"
 
 #include <QString>
@@ -44,12 +43,12 @@ struct CariKisiti {
 };
 CariKisiti cariKisiti(const QStringList& plasiyerCariKisit);
 
-// The customer codes a salesman with these restrictions may choose, read
-// from VW_CARIBAKIYE with bound values. Nothing when there is no restriction
-// at all (every customer); an empty list when a restriction cannot be used
-// or matches no customer. A statement that binds these codes one by one is
-// bounded by the server's parameter limit; the customer lookup binds the
-// conditions instead (cariKisiti).
-std::optional<QStringList> izinliCariler(db::Connection& connection, const QStringList& plasiyerCariKisit);
+// The same conditions for a source that has the customer's code but not the
+// columns a restriction names: each condition is asked of that customer's
+// row in VW_CARIBAKIYE (one per customer), so a customer missing there, or
+// no longer active, passes none. kodKolonu is the source's code column,
+// qualified by the source's name; like the columns it must be the program's
+// own text. The values stay as they are, to be bound.
+QVector<KisitKosulu> cariKoduKosullari(const QVector<KisitKosulu>& kosullar, const QString& kodKolonu);
 
 }  // namespace data

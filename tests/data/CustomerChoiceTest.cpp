@@ -7,6 +7,7 @@
 #include "data/CariKisit.h"
 #include "data/Workstation.h"
 #include "shell/TBaseRehberForm.h"
+#include "support/DemoUsers.h"
 #include "support/TraceAssert.h"
 
 #include <QLineEdit>
@@ -174,20 +175,6 @@ TEST(KisitText, OnlyTheSimpleFormsAreUnderstood)
     }
 }
 
-TEST_F(Customer, SalesmansRestrictionGivesHisCustomersByBoundValues)
-{
-    db::Connection& conn = *ctx->company;
-    const auto p01 = izinliCariler(conn, {QStringLiteral("AND PLASIYER_KODU='P01'")});
-    ASSERT_TRUE(p01.has_value());
-    EXPECT_EQ(p01->size(), q(QStringLiteral("SELECT COUNT(*) FROM VW_CARIBAKIYE WHERE PLASIYER_KODU='P01'")).value(0, 0).toInt());
-    EXPECT_TRUE(p01->contains(QStringLiteral("120")));
-    EXPECT_FALSE(izinliCariler(conn, {}).has_value());                                   // no restriction
-    EXPECT_EQ(izinliCariler(conn, {QStringLiteral("AND 1=1 --")}), QStringList());      // not understood: nobody
-    EXPECT_EQ(izinliCariler(conn, {QStringLiteral("AND PLASIYER_KODU='YOK'")}), QStringList());
-    // The value travels as a parameter, so a quote in it cannot widen the list.
-    EXPECT_EQ(izinliCariler(conn, {QStringLiteral("AND PLASIYER_KODU='P01'' OR ''1''=''1'")}), QStringList());
-}
-
 TEST_F(Customer, SalesmanChoosesThroughTheLookupOrCancelsIt)
 {
     MusteriYukle(*ctx, QStringLiteral("120"), 1);
@@ -216,8 +203,11 @@ TEST_F(Customer, SalesmanChoosesThroughTheLookupOrCancelsIt)
     });
     ackCariSecim(*ctx, nullptr, ekran);
     EXPECT_TRUE(offered.contains(QStringLiteral("121")));
-    const QStringList allowed = *izinliCariler(*ctx->company, ctx->user->PlasiyerCariKisit);
-    for (const QString& code : offered) EXPECT_TRUE(allowed.contains(code)) << code.toStdString();
+    const db::RowSet allowed = q(QStringLiteral("SELECT cari_kod FROM VW_CARIBAKIYE c WHERE 1=1 ") +
+                                 ctx->user->PlasiyerCariKisit.join(u' '));
+    QStringList allowedCodes;
+    for (int i = 0; i < allowed.rowCount(); ++i) allowedCodes << allowed.text(i, QStringLiteral("cari_kod"));
+    for (const QString& code : offered) EXPECT_TRUE(allowedCodes.contains(code)) << code.toStdString();
     EXPECT_EQ(ctx->user->CariKodu, QStringLiteral("121"));
     EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Müşteri Fatura işlemlerine kilitli")});
     EXPECT_EQ(hooks, (QStringList{QStringLiteral("arama"), QStringLiteral("hareket"), QStringLiteral("vade"),
@@ -344,9 +334,7 @@ TEST_F(Customer, SalesmansRestrictionIsBoundIntoTheLookup)
 // codes.
 TEST_F(Customer, SalesmanWithThousandsOfCustomersStillChoosesOne)
 {
-    q(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500) "
-                     "INSERT INTO tb_carisabit (cari_kod, CARI_ISIM, IL, PLASIYER_KODU, GRUBU) "
-                     "SELECT 'B' || (100000 + i), 'BÜYÜK BAYİ ' || i, 'ANKARA', 'P77', 'BAYİ' FROM n"));
+    testsupport::manyCustomers(*ctx->company, QStringLiteral("P77"), 2500);
     ctx->user->PlasiyerCariKisit = {QStringLiteral("AND PLASIYER_KODU='P77'")};
     int all = 0;
     int params = 0;
