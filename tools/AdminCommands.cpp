@@ -40,9 +40,14 @@ void printRows(const db::RowSet& rows, QTextStream& out)
 
 // --procedures DIR adds a folder of procedure files after the built-in ones
 // (for trying a procedure under development); --erp opens the ERP file.
+// --odbc "CONNECTION STRING" goes to a server through the ODBC backend
+// instead of the demo folder, so a statement can be tried where it will run.
 struct Options {
     bool erp = false;
     QStringList procedureFolders;
+    bool odbc = false;
+    QString connectionString;
+    bool missingValue = false;  // an option was given without its value
 };
 
 Options takeOptions(QStringList& args)
@@ -51,9 +56,26 @@ Options takeOptions(QStringList& args)
     o.erp = args.removeAll(QStringLiteral("--erp")) > 0;
     for (int i = args.indexOf(QStringLiteral("--procedures")); i >= 0; i = args.indexOf(QStringLiteral("--procedures"))) {
         if (i + 1 < args.size()) o.procedureFolders << args.takeAt(i + 1);
+        else o.missingValue = true;
         args.removeAt(i);
     }
+    for (int i = args.indexOf(QStringLiteral("--odbc")); i >= 0; i = args.indexOf(QStringLiteral("--odbc"))) {
+        o.odbc = true;
+        if (i + 1 < args.size()) o.connectionString = args.takeAt(i + 1);
+        else o.missingValue = true;
+        args.removeAt(i);
+    }
+    if (o.odbc && o.connectionString.trimmed().isEmpty()) o.missingValue = true;
     return o;
+}
+
+// The options that make no sense together, as a message; empty when they fit.
+QString optionConflict(const Options& o)
+{
+    if (o.missingValue) return QStringLiteral("--odbc ve --procedures bir değer bekler");
+    if (o.odbc && (o.erp || !o.procedureFolders.isEmpty()))
+        return QStringLiteral("--odbc ile --erp ve --procedures birlikte kullanılamaz");
+    return QString();
 }
 
 std::shared_ptr<db::Connection> openDemo(const QString& dir, const Options& o)
@@ -66,6 +88,16 @@ std::shared_ptr<db::Connection> openDemo(const QString& dir, const Options& o)
     s.erpPath = QDir(dir).filePath(QStringLiteral("erp.db"));
     s.erpAsMain = erp;
     auto conn = db::Connection::embedded(s);
+    conn->open();
+    return conn;
+}
+
+std::shared_ptr<db::Connection> openTarget(const QString& dir, const Options& o)
+{
+    if (!o.odbc) return openDemo(dir, o);
+    db::OdbcSettings s;
+    s.rawConnectionString = o.connectionString;
+    auto conn = db::Connection::odbc(s);
     conn->open();
     return conn;
 }
@@ -164,16 +196,22 @@ int runQueryCommand(const QStringList& argsIn, QTextStream& out, QTextStream& er
 {
     QStringList args = argsIn;
     const Options o = takeOptions(args);
-    if (args.size() < 2) { err << "kullanım: bayi-admin query DIR STATEMENT [NAME[:type]=VALUE ...] [--erp] [--procedures DIR]\n"; return 2; }
+    // With --odbc the connection string stands where the folder would.
+    const int first = o.odbc ? 0 : 1;
+    if (const QString c = optionConflict(o); !c.isEmpty()) { err << c << '\n'; return 2; }
+    if (args.size() < first + 1) {
+        err << "kullanım: bayi-admin query DIR|--odbc \"BAĞLANTI\" STATEMENT [NAME[:type]=VALUE ...] [--erp] [--procedures DIR]\n";
+        return 2;
+    }
     // Parameters are read before anything is opened, so wrong use changes nothing.
     QVector<db::Param> params;
-    for (int i = 2; i < args.size(); ++i) {
+    for (int i = first + 1; i < args.size(); ++i) {
         ParsedParam p = parseParam(args[i], false);
         if (!p.ok) { err << p.error << '\n'; return 2; }
         params << p.param;
     }
-    auto conn = openDemo(args[0], o);
-    db::Query q(*conn, args[1]);
+    auto conn = openTarget(o.odbc ? QString() : args[0], o);
+    db::Query q(*conn, args[first]);
     for (const db::Param& p : params) q.bind(p);
     printRows(q.open(), out);
     return 0;
@@ -183,15 +221,20 @@ int runCallCommand(const QStringList& argsIn, QTextStream& out, QTextStream& err
 {
     QStringList args = argsIn;
     const Options o = takeOptions(args);
-    if (args.size() < 2) { err << "kullanım: bayi-admin call DIR PROC [@NAME[:type][:out]=VALUE ...]\n"; return 2; }
+    const int first = o.odbc ? 0 : 1;
+    if (const QString c = optionConflict(o); !c.isEmpty()) { err << c << '\n'; return 2; }
+    if (args.size() < first + 1) {
+        err << "kullanım: bayi-admin call DIR|--odbc \"BAĞLANTI\" PROC [@NAME[:type][:out]=VALUE ...]\n";
+        return 2;
+    }
     QVector<db::Param> params;
-    for (int i = 2; i < args.size(); ++i) {
+    for (int i = first + 1; i < args.size(); ++i) {
         ParsedParam p = parseParam(args[i], true);
         if (!p.ok) { err << p.error << '\n'; return 2; }
         params << p.param;
     }
-    auto conn = openDemo(args[0], o);
-    db::StoredProc proc(*conn, args[1]);
+    auto conn = openTarget(o.odbc ? QString() : args[0], o);
+    db::StoredProc proc(*conn, args[first]);
     for (const db::Param& prm : params) {
         switch (prm.direction) {
         case db::Direction::In: proc.addInput(prm.name, prm.type, prm.value); break;

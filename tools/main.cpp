@@ -1,6 +1,7 @@
 // bayi-admin: the installer's and developer's tool. Creates the demo
 // databases, runs statements and procedure calls through the embedded
-// backend exactly as the client does, and reads and writes Ayarlar.ini.
+// backend exactly as the client does (or through the ODBC backend against a
+// real server), and reads and writes Ayarlar.ini.
 #include "AdminCommands.h"
 #include "AktarCommand.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
         "  bayi-admin query DIR STATEMENT [NAME[:type]=VALUE ...] [--erp] [--procedures DIR]\n"
         "  bayi-admin call DIR PROC [@NAME[:type][:out]=VALUE ...] [--erp] [--procedures DIR]\n"
         "  bayi-admin aktar DIR SIPARIS_NO [--detay] [--kullanici KOD] [--belge-no NO]\n"
+        "  bayi-admin query --odbc \"BAĞLANTI METNİ\" STATEMENT [NAME[:type]=VALUE ...]\n"
+        "  bayi-admin call --odbc \"BAĞLANTI METNİ\" PROC [@NAME[:type][:out]=VALUE ...]\n"
         "  bayi-admin ini get|set FILE SECTION KEY [VALUE] [--cipher aes|3des|text]\n"
         "türler: text (varsayılan), int, bool, float, date, null\n");
     if (args.isEmpty()) {

@@ -16,14 +16,18 @@ namespace {
 const QString kFaturaKilitli = QStringLiteral("Müşteri Fatura işlemlerine kilitli");
 const QString kTumuKilitli = QStringLiteral("Müşteri Tüm işlemlere Kilitli");
 
-// The codes that restrict a salesman's customer lookup: none for no
-// restriction, a single empty code (matches nothing) when nothing is allowed.
-QStringList plasiyerKisiti(shell::AppContext& ctx)
+// The conditions that restrict a salesman's customer lookup, bound by the
+// lookup itself. A restriction the client cannot use is shown, named, and
+// answers false: the salesman may choose nobody.
+bool plasiyerKisiti(shell::AppContext& ctx, shell::TRehberKosullari& kosullar)
 {
-    const auto codes = izinliCariler(*ctx.company, ctx.user->PlasiyerCariKisit);
-    if (!codes) return {};
-    if (codes->isEmpty()) return {QString()};
-    return *codes;
+    const CariKisiti kisit = cariKisiti(ctx.user->PlasiyerCariKisit);
+    if (!kisit.kullanilabilir()) {
+        ctx.dialogs.message(kisit.hata, shell::MessageKind::Warning);
+        return false;
+    }
+    kosullar = kisit.kosullar;
+    return true;
 }
 
 }  // namespace
@@ -113,7 +117,8 @@ void acilisKilitMesaji(shell::AppContext& ctx)
 
 CariRehber programCariRehberi()
 {
-    return [](shell::AppContext& ctx, CariRehberTuru kind, const QStringList& kisit, bool required, QWidget* parent) {
+    return [](shell::AppContext& ctx, CariRehberTuru kind, const shell::TRehberKosullari& kisit, bool required,
+              QWidget* parent) {
         return shell::TRehber::RehberCreate(
             ctx, kind == CariRehberTuru::Cari ? shell::TRehberListType::rbCari : shell::TRehberListType::rbMusteri,
             kisit, required, parent);
@@ -122,7 +127,9 @@ CariRehber programCariRehberi()
 
 bool acilisCariSecimi(shell::AppContext& ctx, QWidget* parent, const CariRehber& rehber)
 {
-    const QString code = rehber(ctx, CariRehberTuru::Cari, plasiyerKisiti(ctx), true, parent);
+    shell::TRehberKosullari kisit;
+    if (!plasiyerKisiti(ctx, kisit)) return false;
+    const QString code = rehber(ctx, CariRehberTuru::Cari, kisit, true, parent);
     if (code.isEmpty()) return false;
     MusteriYukle(ctx, code, 1);
     return true;
@@ -135,16 +142,22 @@ void ackCariSecim(shell::AppContext& ctx, QWidget* parent, const CariSecimEkrani
 
     TProgramUser& u = *ctx.user;
     if (u.isSalesman()) {
-        const QString code = rehber(ctx, CariRehberTuru::Cari, plasiyerKisiti(ctx), false, parent);
-        if (!code.isEmpty()) MusteriYukle(ctx, code, 1);
+        shell::TRehberKosullari kisit;
+        if (plasiyerKisiti(ctx, kisit)) {
+            const QString code = rehber(ctx, CariRehberTuru::Cari, kisit, false, parent);
+            if (!code.isEmpty()) MusteriYukle(ctx, code, 1);
+        }
         // Whether or not a customer was chosen, the account view starts over.
         if (ekran.cariHareketiBosalt) ekran.cariHareketiBosalt();
         plasiyerKilitMesaji(ctx);
         if (ekran.vadeUyarilari) ekran.vadeUyarilari();
         if (ctx.properties->OzelYaslandirma && ekran.ozelYaslandirma) ekran.ozelYaslandirma();
     } else if (ctx.properties->CokluCari) {
-        // An empty group code matches no account (AYNICARI <> '').
-        const QString code = rehber(ctx, CariRehberTuru::Musteri, {u.AyniCari}, false, parent);
+        // An empty group code matches no account (AYNICARI <> ''): the
+        // condition then has no value at all.
+        const QStringList group = u.AyniCari.isEmpty() ? QStringList() : QStringList{u.AyniCari};
+        const QString code =
+            rehber(ctx, CariRehberTuru::Musteri, {{QStringLiteral("AYNICARI"), group}}, false, parent);
         if (!code.isEmpty()) MusteriYukle(ctx, code, 1);
     }
 }

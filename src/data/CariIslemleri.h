@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Rehber.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -58,11 +60,11 @@ void acilisKilitMesaji(shell::AppContext& ctx);
 // --- Choosing the customer ---
 
 // The lookup the customer choice opens: kind rbCari (salesman) or rbMusteri
-// (an owner's accounts) with the codes that restrict it. Replaceable in
+// (an owner's accounts) with the conditions that restrict it. Replaceable in
 // tests; the program's opens TRehber::RehberCreate.
 enum class CariRehberTuru { Cari, Musteri };
-using CariRehber = std::function<QString(shell::AppContext& ctx, CariRehberTuru kind, const QStringList& kisit,
-                                         bool required, QWidget* parent)>;
+using CariRehber = std::function<QString(shell::AppContext& ctx, CariRehberTuru kind,
+                                         const shell::TRehberKosullari& kisit, bool required, QWidget* parent)>;
 CariRehber programCariRehberi();
 
 // What the customer choice asks of the main window; every hook may be empty.
@@ -74,7 +76,8 @@ struct CariSecimEkrani {
 };
 
 // The salesman's first choice at start-up (required). Answers false when no
-// customer was chosen: the caller ends the run.
+// customer was chosen: the caller ends the run. A restriction the client
+// cannot use is named in a message and no lookup opens.
 bool acilisCariSecimi(shell::AppContext& ctx, QWidget* parent, const CariRehber& rehber = programCariRehberi());
 
 // The action ackCariSecim ("Cari Rehber", Ctrl+F1).

@@ -1,7 +1,5 @@
 #include "data/CariKisit.h"
 
-#include "platform/db/Query.h"
-
 namespace data {
 
 namespace {
@@ -135,37 +133,40 @@ std::optional<QVector<KisitKosulu>> parseKisit(const QString& fragment)
     return out;
 }
 
-std::optional<QStringList> izinliCariler(db::Connection& connection, const QStringList& plasiyerCariKisit)
+CariKisiti cariKisiti(const QStringList& plasiyerCariKisit)
 {
-    QVector<KisitKosulu> all;
+    CariKisiti out;
+    int values = 0;
     for (const QString& fragment : plasiyerCariKisit) {
         const auto parsed = parseKisit(fragment);
-        if (!parsed) return QStringList();  // not understood: no customer rather than every customer
-        all += *parsed;
-    }
-    if (all.isEmpty()) return std::nullopt;
-
-    // Column names come from the whitelist, values are bound.
-    QString sql = QStringLiteral("SELECT cari_kod FROM VW_CARIBAKIYE WHERE 1=1");
-    QVector<QPair<QString, QString>> binds;
-    for (int i = 0; i < all.size(); ++i) {
-        QStringList names;
-        for (int j = 0; j < all[i].values.size(); ++j) {
-            const QString name = QStringLiteral("K%1_%2").arg(i).arg(j);
-            names << QLatin1Char(':') + name;
-            binds.push_back({name, all[i].values[j]});
+        if (!parsed) {
+            out.kosullar.clear();
+            out.hata = QStringLiteral("Plasiyer cari kısıtı anlaşılamadı, cari seçilemez:\n") + fragment.trimmed();
+            return out;
         }
-        sql += QStringLiteral(" AND ") + all[i].column + QStringLiteral(" IN (") + names.join(QLatin1Char(',')) +
-               QLatin1Char(')');
+        for (const KisitKosulu& k : *parsed) values += int(k.values.size());
+        if (values > kEnFazlaKisitDegeri) {
+            out.kosullar.clear();
+            out.hata = QStringLiteral("Plasiyer cari kısıtında çok fazla değer var (en çok %1), cari seçilemez:\n")
+                           .arg(kEnFazlaKisitDegeri) +
+                       fragment.trimmed().left(200);
+            return out;
+        }
+        out.kosullar += *parsed;
     }
-    sql += QStringLiteral(" ORDER BY cari_kod");
-    db::Query q(connection, sql);
-    for (const auto& [name, value] : binds) q.bindText(name, value);
-    const db::RowSet r = q.open();
-    QStringList codes;
-    codes.reserve(r.rowCount());
-    for (int i = 0; i < r.rowCount(); ++i) codes << r.text(i, QStringLiteral("cari_kod"));
-    return codes;
+    return out;
+}
+
+QVector<KisitKosulu> cariKoduKosullari(const QVector<KisitKosulu>& kosullar, const QString& kodKolonu)
+{
+    QVector<KisitKosulu> out;
+    out.reserve(kosullar.size());
+    for (const KisitKosulu& k : kosullar) {
+        const QString column =
+            QStringLiteral("(SELECT v.%1 FROM VW_CARIBAKIYE v WHERE v.cari_kod = %2)").arg(k.column, kodKolonu);
+        out.push_back({column, k.values});
+    }
+    return out;
 }
 
 }  // namespace data

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Connection.h"
+#include "shell/Rehber.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,13 +11,9 @@
 namespace data {
 
 // One condition of a salesman's customer restriction: the column's value is
-// one of the listed values.
-struct KisitKosulu {
-    QString column;  // the column's name as the whitelist spells it
-    QStringList values;
-
-    bool operator==(const KisitKosulu&) const = default;
-};
+// one of the listed values. The column is spelt as the whitelist below has
+// it, which is how VW_CARIBAKIYE (the customer lookup's source) names it.
+using KisitKosulu = shell::TRehberKosul;
 
 // The server hands a salesman's customer restriction (PLSKISIT) over as an
 // SQL condition such as "AND PLASIYER_KODU='P01'". The client never appends
@@ -27,13 +23,32 @@ struct KisitKosulu {
 // over the customer columns PLASIYER_KODU, cari_kod, GRUBU, Kosul_Kodu, il,
 // ilce and AYNICARI (any letter case, optionally in brackets, text optionally
 // N'...'); the values are then bound as parameters. Empty text: no condition.
-// Anything else answers nothing, and the caller treats it as "no customer".
+// Anything else answers nothing.
 std::optional<QVector<KisitKosulu>> parseKisit(const QString& fragment);
 
-// The customer codes a salesman with these restrictions may choose, read
-// from VW_CARIBAKIYE with bound values. Nothing when there is no restriction
-// at all (every customer); an empty list when a restriction is not
-// understood or matches no customer.
-std::optional<QStringList> izinliCariler(db::Connection& connection, const QStringList& plasiyerCariKisit);
+// The most values a restriction may bind. The server takes 2100 parameters
+// per statement; the rest is left for the lookup's filter boxes.
+inline constexpr int kEnFazlaKisitDegeri = 2000;
+
+// A salesman's whole restriction list read for the customer lookup.
+struct CariKisiti {
+    // The conditions of every entry, in list order; all must hold. Empty
+    // when there is no restriction.
+    QVector<KisitKosulu> kosullar;
+    // Empty when every entry can be used; otherwise the Turkish message that
+    // names the first entry that cannot, and the salesman may choose nobody.
+    QString hata;
+
+    bool kullanilabilir() const { return hata.isEmpty(); }
+};
+CariKisiti cariKisiti(const QStringList& plasiyerCariKisit);
+
+// The same conditions for a source that has the customer's code but not the
+// columns a restriction names: each condition is asked of that customer's
+// row in VW_CARIBAKIYE (one per customer), so a customer missing there, or
+// no longer active, passes none. kodKolonu is the source's code column,
+// qualified by the source's name; like the columns it must be the program's
+// own text. The values stay as they are, to be bound.
+QVector<KisitKosulu> cariKoduKosullari(const QVector<KisitKosulu>& kosullar, const QString& kodKolonu);
 
 }  // namespace data

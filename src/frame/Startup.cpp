@@ -7,6 +7,7 @@
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
 #include "shell/AppContext.h"
+#include "shell/AyarlarIni.h"
 #include "shell/DatabaseChoice.h"
 #include "shell/DemoDatabases.h"
 #include "shell/InstanceGuard.h"
@@ -152,6 +153,12 @@ int runProgram(int argc, char** argv, Dialogs& dialogs)
     context.dataModule->logError = [&errors](const QString& className, const QString& message) {
         errors.logOnly(className, message);
     };
+    // [Tani] Izle=1 (or BAYI_TRACE=FILE) logs every statement for support.
+    {
+        const QFileInfo log(diagnostics::defaultErrorLogPath());
+        db::TraceLog::configure(AyarlarIni().readBool(QStringLiteral("Tani"), QStringLiteral("Izle")),
+                                log.dir().filePath(log.completeBaseName() + QStringLiteral("-izle.log")));
+    }
     errors.setCurrentCustomer([&context] {
         return diagnostics::ReportCustomer{context.user ? context.user->CariKodu : QString(),
                                            context.user ? context.user->Cariisim : QString()};

@@ -97,6 +97,22 @@ const TRehberConfig& rehberConfig(TRehberListType kind)
 QString TRehber::RehberCreate(AppContext& ctx, TRehberListType kind, const QStringList& kisit, bool required,
                               QWidget* parent)
 {
+    // Empty codes never match: a list of them alone becomes a condition
+    // without values.
+    TRehberKosullari kosullar;
+    if (!kisit.isEmpty()) {
+        QStringList codes;
+        for (const QString& code : kisit)
+            if (!code.isEmpty())
+                codes << code;
+        kosullar.push_back({rehberConfig(kind).kisitField, codes});
+    }
+    return RehberCreate(ctx, kind, kosullar, required, parent);
+}
+
+QString TRehber::RehberCreate(AppContext& ctx, TRehberListType kind, const TRehberKosullari& kosullar,
+                              bool required, QWidget* parent)
+{
     const TRehberConfig& cfg = rehberConfig(kind);
     TBaseRehberForm form(ctx, parent);
     if (parent) {
@@ -105,7 +121,7 @@ QString TRehber::RehberCreate(AppContext& ctx, TRehberListType kind, const QStri
         pal.setColor(QPalette::Window, parent->window()->palette().color(QPalette::Window));
         form.setPalette(pal);
     }
-    form.SetKisit(cfg.kisitField, kisit);
+    form.SetKisit(kosullar);
     form.Required = required;
     form.setWindowTitle(cfg.caption);
     form.TableName = cfg.tableName;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <vector>
 
@@ -25,6 +26,18 @@ enum class TRehberListType {
     rbMusteri,           // accounts of one owner; returns cari_kod
     rbMarka,             // supplier brands; returns MARKA
 };
+
+// One condition on a lookup's rows: the column's value is one of the values.
+// The column name goes into the statement as it stands, so it must come from
+// the program's own lists, never from the user or the server; the values are
+// bound as parameters. No values: no row passes.
+struct TRehberKosul {
+    QString column;
+    QStringList values;
+
+    bool operator==(const TRehberKosul&) const = default;
+};
+using TRehberKosullari = QVector<TRehberKosul>;
 
 // One column of a lookup: a filter box on the left and a grid column.
 struct TRehberColumn {
@@ -68,6 +81,10 @@ public:
     // window behaves the same, the caller decides what an empty answer means.
     static QString RehberCreate(AppContext& ctx, TRehberListType kind, const QStringList& kisit = {},
                                 bool required = false, QWidget* parent = nullptr);
+    // The same with conditions on the source's own columns; every condition
+    // must hold (AND). An empty list means no restriction.
+    static QString RehberCreate(AppContext& ctx, TRehberListType kind, const TRehberKosullari& kosullar,
+                                bool required, QWidget* parent = nullptr);
 };
 
 }  // namespace shell

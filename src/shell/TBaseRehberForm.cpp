@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -35,10 +36,11 @@ constexpr int kEditHeight = 25;
 constexpr int kHeaderHeight = 25;
 
 // The Turkish-letter folding function of the company database, applied to
-// both sides of every filter comparison.
+// both sides of every filter comparison. It takes two arguments and the
+// server refuses a call with one; the second stays empty.
 QString engChange(const QString& operand)
 {
-    return QStringLiteral("dbo.af_EngChange(%1)").arg(operand);
+    return QStringLiteral("dbo.af_EngChange(%1,'')").arg(operand);
 }
 
 }  // namespace
@@ -154,10 +156,9 @@ void TBaseRehberForm::AddField(const QString& field, const QString& caption, int
     applyColumnWidths();
 }
 
-void TBaseRehberForm::SetKisit(const QString& column, const QStringList& codes)
+void TBaseRehberForm::SetKisit(const TRehberKosullari& kosullar)
 {
-    m_kisitColumn = column;
-    m_kisitCodes = codes;
+    m_kosullar = kosullar;
 }
 
 const db::RowSet& TBaseRehberForm::Result() const
@@ -171,8 +172,9 @@ void TBaseRehberForm::Bul()
     for (const Field& f : m_fields)
         names << f.name;
 
-    // Column names come from the configuration only; everything typed or
-    // passed in by the caller is a bound parameter.
+    // Column names come from the configuration and from the caller's
+    // conditions, whose columns are the program's own; everything typed or
+    // passed in as a value is a bound parameter.
     QStringList lines{QStringLiteral("select ") + names.join(u',') + QStringLiteral(" from ") + TableName};
     db::Params params;
     for (const Field& f : m_fields) {
@@ -184,20 +186,23 @@ void TBaseRehberForm::Bul()
         params.push_back({param, db::ParamType::Text, db::Direction::In,
                           QString(u'%' + toSearchText(text) + u'%'), 0});
     }
-    if (!m_kisitCodes.isEmpty()) {
+    int kisitNo = 0;
+    for (const TRehberKosul& kosul : m_kosullar) {
         QStringList placeholders;
-        for (const QString& code : m_kisitCodes) {
-            if (code.isEmpty())
+        QSet<QString> seen;
+        for (const QString& value : kosul.values) {
+            if (seen.contains(value))
                 continue;
-            const QString param = QStringLiteral("K%1").arg(placeholders.size());
+            seen.insert(value);
+            const QString param = QStringLiteral("K%1").arg(kisitNo++);
             placeholders << u':' + param;
-            params.push_back({param, db::ParamType::Text, db::Direction::In, code, 0});
+            params.push_back({param, db::ParamType::Text, db::Direction::In, value, 0});
         }
-        // A restriction made only of empty codes lets nothing through.
+        // A condition without values lets nothing through.
         if (placeholders.isEmpty())
             lines << QStringLiteral(" and 1=0");
         else
-            lines << QStringLiteral(" and %1 IN (%2)").arg(m_kisitColumn, placeholders.join(u','));
+            lines << QStringLiteral(" and %1 IN (%2)").arg(kosul.column, placeholders.join(u','));
     }
     if (!SortField.isEmpty())
         lines << QStringLiteral(" ORDER BY ") + SortField;

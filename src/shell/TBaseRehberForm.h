@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/RowSet.h"
+#include "shell/Rehber.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -52,10 +53,11 @@ public:
     void AddField(const QString& field, const QString& caption, int width);
     int FilterCount() const { return int(m_fields.size()); }
 
-    // Restricts every search to rows whose column is one of the codes (bound
-    // as parameters). An empty list removes the restriction; codes that are
-    // empty never match.
-    void SetKisit(const QString& column, const QStringList& codes);
+    // Restricts every search by all of the conditions: one placeholder per
+    // distinct value (an empty text is a value like any other), the column
+    // names as given (see TRehberKosul). A condition without values lets
+    // nothing through.
+    void SetKisit(const TRehberKosullari& kosullar);
 
     // Runs the search and shows its rows; the grid takes the focus. A failed
     // statement throws db::Error and leaves the previous rows in place; from
@@ -89,8 +91,7 @@ private:
 
     AppContext& m_ctx;
     std::vector<Field> m_fields;
-    QString m_kisitColumn;
-    QStringList m_kisitCodes;
+    TRehberKosullari m_kosullar;
     QString m_returnValue;
     bool m_hasResult = false;
 

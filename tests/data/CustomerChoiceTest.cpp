@@ -7,6 +7,7 @@
 #include "data/CariKisit.h"
 #include "data/Workstation.h"
 #include "shell/TBaseRehberForm.h"
+#include "support/DemoUsers.h"
 #include "support/TraceAssert.h"
 
 #include <QLineEdit>
@@ -174,20 +175,6 @@ TEST(KisitText, OnlyTheSimpleFormsAreUnderstood)
     }
 }
 
-TEST_F(Customer, SalesmansRestrictionGivesHisCustomersByBoundValues)
-{
-    db::Connection& conn = *ctx->company;
-    const auto p01 = izinliCariler(conn, {QStringLiteral("AND PLASIYER_KODU='P01'")});
-    ASSERT_TRUE(p01.has_value());
-    EXPECT_EQ(p01->size(), q(QStringLiteral("SELECT COUNT(*) FROM VW_CARIBAKIYE WHERE PLASIYER_KODU='P01'")).value(0, 0).toInt());
-    EXPECT_TRUE(p01->contains(QStringLiteral("120")));
-    EXPECT_FALSE(izinliCariler(conn, {}).has_value());                                   // no restriction
-    EXPECT_EQ(izinliCariler(conn, {QStringLiteral("AND 1=1 --")}), QStringList());      // not understood: nobody
-    EXPECT_EQ(izinliCariler(conn, {QStringLiteral("AND PLASIYER_KODU='YOK'")}), QStringList());
-    // The value travels as a parameter, so a quote in it cannot widen the list.
-    EXPECT_EQ(izinliCariler(conn, {QStringLiteral("AND PLASIYER_KODU='P01'' OR ''1''=''1'")}), QStringList());
-}
-
 TEST_F(Customer, SalesmanChoosesThroughTheLookupOrCancelsIt)
 {
     MusteriYukle(*ctx, QStringLiteral("120"), 1);
@@ -216,8 +203,11 @@ TEST_F(Customer, SalesmanChoosesThroughTheLookupOrCancelsIt)
     });
     ackCariSecim(*ctx, nullptr, ekran);
     EXPECT_TRUE(offered.contains(QStringLiteral("121")));
-    const QStringList allowed = *izinliCariler(*ctx->company, ctx->user->PlasiyerCariKisit);
-    for (const QString& code : offered) EXPECT_TRUE(allowed.contains(code)) << code.toStdString();
+    const db::RowSet allowed = q(QStringLiteral("SELECT cari_kod FROM VW_CARIBAKIYE c WHERE 1=1 ") +
+                                 ctx->user->PlasiyerCariKisit.join(u' '));
+    QStringList allowedCodes;
+    for (int i = 0; i < allowed.rowCount(); ++i) allowedCodes << allowed.text(i, QStringLiteral("cari_kod"));
+    for (const QString& code : offered) EXPECT_TRUE(allowedCodes.contains(code)) << code.toStdString();
     EXPECT_EQ(ctx->user->CariKodu, QStringLiteral("121"));
     EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Müşteri Fatura işlemlerine kilitli")});
     EXPECT_EQ(hooks, (QStringList{QStringLiteral("arama"), QStringLiteral("hareket"), QStringLiteral("vade"),
@@ -242,9 +232,10 @@ TEST_F(Customer, SalesmanChoosesThroughTheLookupOrCancelsIt)
 
 TEST_F(Customer, StartupChoiceIsRequiredAndRestricted)
 {
-    QStringList kisit;
+    shell::TRehberKosullari kisit;
     bool required = false;
-    CariRehber fake = [&](shell::AppContext&, CariRehberTuru kind, const QStringList& k, bool req, QWidget*) {
+    CariRehber fake = [&](shell::AppContext&, CariRehberTuru kind, const shell::TRehberKosullari& k, bool req,
+                          QWidget*) {
         EXPECT_EQ(kind, CariRehberTuru::Cari);
         kisit = k;
         required = req;
@@ -252,20 +243,116 @@ TEST_F(Customer, StartupChoiceIsRequiredAndRestricted)
     };
     EXPECT_FALSE(acilisCariSecimi(*ctx, nullptr, fake));
     EXPECT_TRUE(required);
-    EXPECT_EQ(kisit, *izinliCariler(*ctx->company, ctx->user->PlasiyerCariKisit));
+    EXPECT_EQ(kisit, (shell::TRehberKosullari{{QStringLiteral("PLASIYER_KODU"), {QStringLiteral("P01")}}}));
 
-    fake = [](shell::AppContext&, CariRehberTuru, const QStringList&, bool, QWidget*) { return QStringLiteral("122"); };
+    fake = [](shell::AppContext&, CariRehberTuru, const shell::TRehberKosullari&, bool, QWidget*) {
+        return QStringLiteral("122");
+    };
     EXPECT_TRUE(acilisCariSecimi(*ctx, nullptr, fake));
     EXPECT_EQ(ctx->user->CariKodu, QStringLiteral("122"));
+}
 
-    // A restriction the client does not understand offers nobody.
-    ctx->user->PlasiyerCariKisit = {QStringLiteral("AND EXISTS (SELECT 1)")};
-    fake = [&](shell::AppContext&, CariRehberTuru, const QStringList& k, bool, QWidget*) {
-        kisit = k;
-        return QString();
+// The salesman's restriction at start-up, through the real lookup: the rows
+// offered are those the restriction text selects on the server, and the
+// statement binds one value per value written in the restriction, however
+// many customers it allows. A restriction the client cannot use is named in
+// a message and no lookup opens.
+TEST_F(Customer, SalesmansRestrictionIsBoundIntoTheLookup)
+{
+    struct Case {
+        QStringList kisit;
+        int params;          // of the lookup's statement; -1: no lookup opens
+        bool offersSome;     // the demo data has matching customers
+        const char* named;   // the entry the message names
     };
-    acilisCariSecimi(*ctx, nullptr, fake);
-    EXPECT_EQ(kisit, QStringList{QString()});
+    // A list of codes longer than the server's parameter limit cannot be bound.
+    QStringList many;
+    for (int i = 0; i < kEnFazlaKisitDegeri + 1; ++i) many << QStringLiteral("'C%1'").arg(i);
+    const QString tooMany = QStringLiteral("AND cari_kod IN (") + many.join(u',') + u')';
+    const QByteArray tooManyShown = tooMany.left(200).toUtf8();
+    const Case cases[] = {
+        {{}, 0, true, nullptr},
+        {{QStringLiteral("AND PLASIYER_KODU='P01'")}, 1, true, nullptr},
+        {{QStringLiteral(" and c.plasiyer_kodu = N'P01' ")}, 1, true, nullptr},
+        {{QStringLiteral("AND [GRUBU] IN ('BAYİ', 'SERVİS')")}, 2, true, nullptr},
+        {{QStringLiteral("AND cari_kod IN ('120','122','120','YOK')")}, 3, true, nullptr},
+        {{QStringLiteral("AND PLASIYER_KODU='P01' AND Kosul_Kodu='K2'"), QStringLiteral("AND il=N'İSTANBUL'")}, 3, true,
+         nullptr},
+        {{QStringLiteral("AND AYNICARI='G120'")}, 1, true, nullptr},
+        {{QStringLiteral("AND GRUBU=''")}, 1, false, nullptr},  // an empty value is still a value
+        // A quote inside the value stays part of the value.
+        {{QStringLiteral("AND PLASIYER_KODU='P01'' OR ''1''=''1'")}, 1, false, nullptr},
+        {{QStringLiteral("AND 1=1 --")}, -1, false, "AND 1=1 --"},
+        {{QStringLiteral("AND CARI_ISIM LIKE '%OTO%'")}, -1, false, "AND CARI_ISIM LIKE '%OTO%'"},
+        {{QStringLiteral("AND PLASIYER_KODU='P01' OR 1=1")}, -1, false, "AND PLASIYER_KODU='P01' OR 1=1"},
+        {{QStringLiteral("AND PLASIYER_KODU='P01'"), QStringLiteral("AND EXISTS (SELECT 1)")}, -1, false,
+         "AND EXISTS (SELECT 1)"},
+        {{tooMany}, -1, false, tooManyShown.constData()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kisit.join(QStringLiteral(" | ")).toStdString());
+        ctx->user->PlasiyerCariKisit = c.kisit;
+        dialogs.clearRecord();
+        QStringList offered;
+        int params = -1;
+        if (c.params >= 0) {
+            dialogs.answerExec([&](QDialog& d) {
+                auto& form = dynamic_cast<shell::TBaseRehberForm&>(d);
+                form.Bul();
+                params = int(trace().entries().last().params.size());
+                for (int r = 0; r < form.Result().rowCount(); ++r)
+                    offered << form.Result().text(r, QStringLiteral("cari_kod"));
+                return int(QDialog::Rejected);
+            });
+        }
+        EXPECT_FALSE(acilisCariSecimi(*ctx, nullptr));
+        EXPECT_EQ(params, c.params);
+        if (c.params < 0) {
+            EXPECT_TRUE(dialogs.executed().isEmpty());
+            ASSERT_EQ(dialogs.messages().size(), 1u);
+            EXPECT_EQ(dialogs.messages()[0].kind, shell::MessageKind::Warning);
+            const QString head = c.kisit.contains(tooMany)
+                                     ? QStringLiteral("Plasiyer cari kısıtında çok fazla değer var (en çok 2000), "
+                                                      "cari seçilemez:\n")
+                                     : QStringLiteral("Plasiyer cari kısıtı anlaşılamadı, cari seçilemez:\n");
+            EXPECT_EQ(dialogs.messages()[0].text, head + QString::fromUtf8(c.named));
+            continue;
+        }
+        EXPECT_TRUE(dialogs.messages().empty());
+        // What the restriction text itself selects, run as the server would.
+        QStringList expected;
+        const db::RowSet r = q(QStringLiteral("SELECT cari_kod FROM VW_CARIBAKIYE c WHERE 1=1 ") +
+                               c.kisit.join(u' ') + QStringLiteral(" ORDER BY cari_kod"));
+        for (int i = 0; i < r.rowCount(); ++i) expected << r.text(i, QStringLiteral("cari_kod"));
+        EXPECT_EQ(offered, expected);
+        EXPECT_EQ(!offered.isEmpty(), c.offersSome);
+    }
+}
+
+// A salesman with more customers than the server takes parameters still
+// chooses one: the restriction goes as its own condition, not as a list of
+// codes.
+TEST_F(Customer, SalesmanWithThousandsOfCustomersStillChoosesOne)
+{
+    testsupport::manyCustomers(*ctx->company, QStringLiteral("P77"), 2500);
+    ctx->user->PlasiyerCariKisit = {QStringLiteral("AND PLASIYER_KODU='P77'")};
+    int all = 0;
+    int params = 0;
+    dialogs.answerExec([&](QDialog& d) {
+        auto& form = dynamic_cast<shell::TBaseRehberForm&>(d);
+        form.Bul();
+        all = form.Result().rowCount();
+        form.findChild<QLineEdit*>(QStringLiteral("cari_isim"))->setText(QStringLiteral("büyük bayi 2345"));
+        form.findChild<QPushButton*>(QStringLiteral("btnBul"))->click();
+        params = int(trace().entries().last().params.size());
+        EXPECT_EQ(form.Result().rowCount(), 1);
+        form.findChild<QPushButton*>(QStringLiteral("btnTamam"))->click();
+        return d.result();
+    });
+    EXPECT_TRUE(acilisCariSecimi(*ctx, nullptr));
+    EXPECT_EQ(all, 2500);
+    EXPECT_EQ(ctx->user->CariKodu, QStringLiteral("B102345"));
+    EXPECT_EQ(params, 2);  // the typed filter and the restriction's one value
 }
 
 TEST_F(Customer, AnOwnerSwitchesBetweenItsOwnAccounts)
@@ -273,20 +360,22 @@ TEST_F(Customer, AnOwnerSwitchesBetweenItsOwnAccounts)
     ctx->properties->CokluCari = true;
     struct Case {
         const char* code;
-        QStringList kisit;
+        QString group;
     };
-    for (const Case& c : {Case{"120", {QStringLiteral("G120")}}, Case{"121", {QString()}}}) {
+    for (const Case& c : {Case{"120", QStringLiteral("G120")}, Case{"121", QString()}}) {
         SCOPED_TRACE(c.code);
         asCustomer(QString::fromLatin1(c.code));
-        QStringList seen;
-        CariRehber fake = [&](shell::AppContext&, CariRehberTuru kind, const QStringList& k, bool req, QWidget*) {
+        shell::TRehberKosullari seen;
+        CariRehber fake = [&](shell::AppContext&, CariRehberTuru kind, const shell::TRehberKosullari& k, bool req,
+                              QWidget*) {
             EXPECT_EQ(kind, CariRehberTuru::Musteri);
             EXPECT_FALSE(req);
             seen = k;
             return QStringLiteral("122");
         };
         ackCariSecim(*ctx, nullptr, {}, fake);
-        EXPECT_EQ(seen, c.kisit);
+        const QStringList values = c.group.isEmpty() ? QStringList() : QStringList{c.group};
+        EXPECT_EQ(seen, (shell::TRehberKosullari{{QStringLiteral("AYNICARI"), values}}));
         EXPECT_EQ(ctx->user->CariKodu, QStringLiteral("122"));
     }
 

@@ -297,7 +297,7 @@ TEST_F(Rehber, RestrictionLimitsRowsAndHostileTextStaysAValue)
         ctx.company->trace(),
         QStringLiteral("select cari_kod,cari_isim,tel1,il,ilce,BAKIYE_R,PLASIYER_KODU,Kosul_Kodu,GRUBU "
                        "from VW_CARIBAKIYE where 1=1 "
-                       "and dbo.af_EngChange(cari_isim) LIKE dbo.af_EngChange(:F_cari_isim) "
+                       "and dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange(:F_cari_isim,'') "
                        "and cari_kod IN (:K0,:K1) ORDER BY cari_kod"),
         {{"F_cari_isim", QStringLiteral("%x' OR '1'='1%")}, {"K0", QStringLiteral("120")},
          {"K1", QStringLiteral("12'2")}}));

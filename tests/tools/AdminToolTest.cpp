@@ -1,5 +1,6 @@
 // bayi-admin as the installer and developers use it: a separate process,
 // tab-separated output, errors on stderr with a non-zero exit code.
+#include "platform/db/LivePg.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -86,6 +87,75 @@ TEST(AdminTool, WrongUseGoesToStderr)
         EXPECT_FALSE(r.err.isEmpty()) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << args.join(u' ').toStdString();
     }
+}
+
+TEST(AdminTool, OdbcGivesTheSameOutputAndErrorsAsTheDemoFolder)
+{
+    // The demo's company file through SQLite's ODBC driver: the same
+    // statement prints the same lines either way.
+    testsupport::TestDatabase db;
+    const QString odbc = QStringLiteral("DRIVER=SQLite3;Database=") + QDir(db.dir()).filePath(QStringLiteral("company.db"));
+    const QStringList statement = {QStringLiteral("SELECT :T AS METIN, :N + 1 AS SAYI, :Z AS BOS, COUNT(*) AS URUN "
+                                                  "FROM tb_stoksabit WHERE stok_kodu <> :T"),
+                                   QStringLiteral("T=Çağrı"), QStringLiteral("N:int=41"), QStringLiteral("Z:null")};
+    const AdminRun embedded = admin(QStringList{QStringLiteral("query"), db.dir()} + statement);
+    const AdminRun viaOdbc = admin(QStringList{QStringLiteral("query"), QStringLiteral("--odbc"), odbc} + statement);
+    ASSERT_EQ(embedded.code, 0) << embedded.err.toStdString();
+    ASSERT_EQ(viaOdbc.code, 0) << viaOdbc.err.toStdString();
+    EXPECT_EQ(viaOdbc.out, embedded.out);
+    EXPECT_EQ(viaOdbc.out.split(u'\n').value(1),
+              QStringLiteral("Çağrı\t42\tNULL\t%1").arg(testsupport::TestDatabase::demoProducts()));
+
+    const struct {
+        const char* what;
+        QStringList args;
+        int code;
+        const char* err;
+    } wrong[] = {
+        {"driver error", {QStringLiteral("query"), QStringLiteral("--odbc"), odbc, QStringLiteral("SELECT * FROM yok_tablo")}, 1, "yok_tablo"},
+        {"no such driver", {QStringLiteral("query"), QStringLiteral("--odbc"), QStringLiteral("DRIVER={Bayi Yok};PWD=Gizli42"), QStringLiteral("SELECT 1")}, 1, "HATA"},
+        {"no connection string", {QStringLiteral("query"), QStringLiteral("SELECT 1"), QStringLiteral("--odbc")}, 2, "--odbc"},
+        {"no statement", {QStringLiteral("call"), QStringLiteral("--odbc"), odbc}, 2, "kullanım"},
+        {"with the ERP switch", {QStringLiteral("query"), QStringLiteral("--odbc"), odbc, QStringLiteral("SELECT 1"), QStringLiteral("--erp")}, 2, "--erp"},
+        {"bad parameter", {QStringLiteral("query"), QStringLiteral("--odbc"), odbc, QStringLiteral("SELECT :N"), QStringLiteral("N:int=bir")}, 2, "bir"},
+    };
+    for (const auto& w : wrong) {
+        const AdminRun r = admin(w.args);
+        EXPECT_EQ(r.code, w.code) << w.what;
+        EXPECT_TRUE(r.out.isEmpty()) << w.what;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(w.err))) << w.what << ": " << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QLatin1String("Gizli42"))) << w.what;
+    }
+}
+
+TEST(LivePgAdmin, QueryAndCallAgainstTheServer)
+{
+    LivePg& pg = LivePg::shared();
+    ASSERT_TRUE(pg.ok()) << pg.error().toStdString();
+    const QString schema = pg.newSchema();
+    const QString server = pg.connectionString(schema);
+    const AdminRun query = admin({QStringLiteral("query"), QStringLiteral("--odbc"), server,
+                                  QStringLiteral("SELECT :T AS METIN, :N + 1 AS SAYI, :Z AS BOS"), QStringLiteral("T=Işık Ağır"),
+                                  QStringLiteral("N:int=41"), QStringLiteral("Z:null")});
+    ASSERT_EQ(query.code, 0) << query.err.toStdString();
+    // PostgreSQL folds unquoted names to lower case.
+    EXPECT_EQ(query.out, QStringLiteral("metin\tsayi\tbos\nIşık Ağır\t42\tNULL\n"));
+
+    // The procedure as PostgreSQL writes it; the call is the one SQL Server gets.
+    const AdminRun make = admin({QStringLiteral("query"), QStringLiteral("--odbc"), server,
+                                 QStringLiteral("CREATE FUNCTION ap_topla(a integer, OUT sonuc integer, INOUT etiket varchar) AS $$ "
+                                                "BEGIN sonuc := a + 10; etiket := etiket || '!'; END $$ LANGUAGE plpgsql")});
+    ASSERT_EQ(make.code, 0) << make.err.toStdString();
+    const AdminRun call = admin({QStringLiteral("call"), QStringLiteral("--odbc"), server, QStringLiteral("ap_topla"),
+                                 QStringLiteral("@A:int=32"), QStringLiteral("@SONUC:int:out"), QStringLiteral("@ETIKET:inout=Tamam")});
+    ASSERT_EQ(call.code, 0) << call.err.toStdString();
+    EXPECT_TRUE(call.out.endsWith(QStringLiteral("@SONUC=42\n@ETIKET=Tamam!\n"))) << call.out.toStdString();
+
+    const AdminRun missing = admin({QStringLiteral("call"), QStringLiteral("--odbc"), server, QStringLiteral("ap_olmayan"),
+                                    QStringLiteral("@A:int=1")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(missing.err.contains(QLatin1String("ap_olmayan"))) << missing.err.toStdString();
+    pg.dropSchema(schema);
 }
 
 }  // namespace

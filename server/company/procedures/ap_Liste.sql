@@ -218,7 +218,7 @@ uygun(rid) AS NOT MATERIALIZED (
       AND (@MUADILGRUP IS NULL OR (s.MUADILID = @MUADILGRUP AND s.MUADILID <> 0))
       AND (@LISTE = '' OR EXISTS (
                SELECT 1 FROM liste l
-               WHERE l.arama = s.ARAMA_KODU AND af_EngChange(l.kod) = af_EngChange(s.stok_kodu)))
+               WHERE l.arama = s.ARAMA_KODU AND af_EngChange(l.kod, '') = af_EngChange(s.stok_kodu, '')))
       AND (@ARAC = '' OR EXISTS (
                SELECT 1 FROM tb_stokarac sa
                JOIN tb_aracmodel mo ON mo.ARACMODEL_ID = sa.ARACMODEL_ID

@@ -9,6 +9,7 @@
 #include "platform/grid/GridColumn.h"
 #include "platform/grid/GridModel.h"
 #include "shell/AppContext.h"
+#include "shell/Dialogs.h"
 #include "shell/Properties.h"
 
 #include <QGridLayout>
@@ -106,16 +107,25 @@ void HizliCariPaneli::CariListesiGetir()
     case Filtre::Tumu:
         break;
     }
-    // The salesman's customer restriction, as codes bound one by one.
-    std::optional<QStringList> izinli;
+    // The salesman's customer restriction as conditions on the view's own
+    // columns: the column names are the program's, the values are bound. A
+    // restriction the client cannot use is named and the list stays empty.
+    data::CariKisiti kisit;
     if (m_ctx.user && m_ctx.user->isSalesman())
-        izinli = data::izinliCariler(*m_ctx.company, m_ctx.user->PlasiyerCariKisit);
-    if (izinli) {
+        kisit = data::cariKisiti(m_ctx.user->PlasiyerCariKisit);
+    if (!kisit.kullanilabilir())
+        lines << QStringLiteral("AND 1=0");
+    QVector<QPair<QString, QString>> kisitDegerleri;
+    for (const data::KisitKosulu& kosul : kisit.kosullar) {
         QStringList marks;
-        for (int i = 0; i < izinli->size(); ++i)
-            marks << QStringLiteral(":K%1").arg(i);
+        for (const QString& deger : kosul.values) {
+            const QString ad = QStringLiteral("K%1").arg(kisitDegerleri.size());
+            marks << u':' + ad;
+            kisitDegerleri.push_back({ad, deger});
+        }
         lines << (marks.isEmpty() ? QStringLiteral("AND 1=0")
-                                  : QStringLiteral("AND CARI_KOD IN (") + marks.join(u',') + u')');
+                                  : QStringLiteral("AND ") + kosul.column + QStringLiteral(" IN (") +
+                                        marks.join(u',') + u')');
     }
     lines << QStringLiteral("ORDER BY CARI_KOD");
 
@@ -124,11 +134,12 @@ void HizliCariPaneli::CariListesiGetir()
         // Bound, never spliced into the statement. The stand-in databases keep
         // Turkish letters as they are, so the text goes as typed.
         q.bindText(QStringLiteral("ARA"), QLatin1Char('%') + m_arama->text().trimmed() + QLatin1Char('%'));
-    if (izinli)
-        for (int i = 0; i < izinli->size(); ++i)
-            q.bindText(QStringLiteral("K%1").arg(i), izinli->at(i));
+    for (const auto& [ad, deger] : kisitDegerleri)
+        q.bindText(ad, deger);
     m_liste = q.open();
     m_model->setRowSet(m_liste);
+    if (!kisit.kullanilabilir())
+        m_ctx.dialogs.message(kisit.hata, shell::MessageKind::Warning);
 }
 
 void HizliCariPaneli::cariSec(int satir)

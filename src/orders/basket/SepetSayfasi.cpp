@@ -671,11 +671,11 @@ void SepetSayfasi::hucreCiftTiklandi(int satir, const QString& kolon)
 
 // ---------------------------------------------------------------- customers
 
-QString SepetSayfasi::rehber(shell::TRehberListType kind, const QStringList& kisit)
+QString SepetSayfasi::rehber(shell::TRehberListType kind, const shell::TRehberKosullari& kosullar)
 {
     if (SepetRehberi)
-        return SepetRehberi(kind, kisit);
-    return shell::TRehber::RehberCreate(m_ctx, kind, kisit, false, this);
+        return SepetRehberi(kind, kosullar);
+    return shell::TRehber::RehberCreate(m_ctx, kind, kosullar, false, this);
 }
 
 void SepetSayfasi::ackSepetSecimExecute()
@@ -683,10 +683,12 @@ void SepetSayfasi::ackSepetSecimExecute()
     const data::TProgramUser& u = *m_ctx.user;
     if (!u.isSalesman())
         return;
-    // The salesman's own open baskets.
-    const QString kod = rehber(shell::TRehberListType::rbPlsAcikSepet, {u.KullaniciKodu});
-    if (!kod.isEmpty())
-        data::MusteriYukle(m_ctx, kod, 1);
+    // The salesman's own open baskets; an empty code matches none (a
+    // condition without values).
+    const QStringList kod = u.KullaniciKodu.isEmpty() ? QStringList() : QStringList{u.KullaniciKodu};
+    const QString secilen = rehber(shell::TRehberListType::rbPlsAcikSepet, {{QStringLiteral("PLASIYER_KODU"), kod}});
+    if (!secilen.isEmpty())
+        data::MusteriYukle(m_ctx, secilen, 1);
 }
 
 void SepetSayfasi::ackTumSepetSecimExecute()
@@ -703,12 +705,17 @@ void SepetSayfasi::ackMusteriSepetSecimExecute()
     const data::TProgramUser& u = *m_ctx.user;
     if (!u.isSalesman())
         return;
-    // The customers the salesman may work for: none given means all of
-    // them; a restriction that allows none shows none.
-    QStringList kisit;
-    if (const auto izinli = data::izinliCariler(*m_ctx.company, u.PlasiyerCariKisit))
-        kisit = izinli->isEmpty() ? QStringList{QString()} : *izinli;
-    const QString kod = rehber(shell::TRehberListType::rbMusteriAcikSepet, kisit);
+    // The customers the salesman may work for, as the restriction's own
+    // conditions (none: all of them). The baskets' view has only the
+    // customer's code, so each condition is asked of the customer's row.
+    // A restriction the client cannot use is named and no look-up opens.
+    const data::CariKisiti kisit = data::cariKisiti(u.PlasiyerCariKisit);
+    if (!kisit.kullanilabilir()) {
+        m_ctx.dialogs.message(kisit.hata, shell::MessageKind::Warning);
+        return;
+    }
+    const QString kod = rehber(shell::TRehberListType::rbMusteriAcikSepet,
+                               data::cariKoduKosullari(kisit.kosullar, QStringLiteral("vw_musteri_aciksepet.cari_kodu")));
     if (!kod.isEmpty())
         data::MusteriYukle(m_ctx, kod, 1);
 }

@@ -4,6 +4,7 @@
 
 #include "orders/basket/SepetBaglami.h"
 #include "orders/basket/SepetIslemleri.h"
+#include "shell/Rehber.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -33,7 +34,6 @@ class DataGrid;
 namespace shell {
 struct AppContext;
 class PageHost;
-enum class TRehberListType;
 }  // namespace shell
 
 namespace orders {
@@ -84,9 +84,10 @@ public:
     std::function<void()> SiparisGonder;
     // Grid menu "Seçili Ürünleri Farklı Cariye aktar" (salesmen).
     std::function<void()> FarkliCariyeAktar;
-    // The look-up the open-basket keys open; answers the chosen customer
-    // code or empty text. Unset: the program's look-up window (TRehber).
-    std::function<QString(shell::TRehberListType kind, const QStringList& kisit)> SepetRehberi;
+    // The look-up the open-basket keys open, with the conditions on its rows;
+    // answers the chosen customer code or empty text. Unset: the program's
+    // look-up window (TRehber).
+    std::function<QString(shell::TRehberListType kind, const shell::TRehberKosullari& kosullar)> SepetRehberi;
 
     // --- Operations.
 
@@ -174,7 +175,7 @@ private:
     int anahtar(int satir) const;
     QString hucre(int satir, const QString& alan) const;
     void satirDegistir(int satir);
-    QString rehber(shell::TRehberListType kind, const QStringList& kisit);
+    QString rehber(shell::TRehberListType kind, const shell::TRehberKosullari& kosullar);
 
     shell::AppContext& m_ctx;
     std::unique_ptr<catalogue::StokSunum> m_sunum;

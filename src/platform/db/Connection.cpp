@@ -32,11 +32,18 @@ void Connection::reopen()
 
 namespace {
 
-// Runs one backend call and records it in the trace, failures included.
+// Runs one backend call and records it in the trace and the support log,
+// failures included.
 template <typename F>
-ExecResult traced(Trace& trace, TraceEntry::Kind kind, const QString& text, const Params& params, F&& call)
+ExecResult traced(Trace& trace, const QString& source, TraceEntry::Kind kind, const QString& text,
+                  const Params& params, F&& call)
 {
-    if (!trace.isEnabled()) return call();
+    const bool toLog = TraceLog::active();
+    if (!trace.isEnabled() && !toLog) return call();
+    auto record = [&](TraceEntry&& e) {
+        if (toLog) TraceLog::write(e, source);
+        if (trace.isEnabled()) trace.record(std::move(e));
+    };
     TraceEntry e;
     e.kind = kind;
     e.text = text;
@@ -47,13 +54,13 @@ ExecResult traced(Trace& trace, TraceEntry::Kind kind, const QString& text, cons
         e.micros = timer.nsecsElapsed() / 1000;
         e.rows = r.rows.rowCount();
         e.params = params;
-        trace.record(std::move(e));
+        record(std::move(e));
         return r;
     } catch (const Error& err) {
         e.micros = timer.nsecsElapsed() / 1000;
         e.params = params;
         e.error = err.driverText();
-        trace.record(std::move(e));
+        record(std::move(e));
         throw;
     }
 }
@@ -63,7 +70,7 @@ ExecResult traced(Trace& trace, TraceEntry::Kind kind, const QString& text, cons
 ExecResult Connection::run(const QString& sql, const Params& params, int timeoutSeconds)
 {
     const int t = timeoutSeconds < 0 ? m_timeout : timeoutSeconds;
-    return traced(m_trace, TraceEntry::Kind::Statement, sql, params,
+    return traced(m_trace, m_backend->kind(), TraceEntry::Kind::Statement, sql, params,
                   [&] { return m_backend->execute(sql, params, t); });
 }
 
@@ -71,7 +78,7 @@ ExecResult Connection::call(const QString& name, Params& params, int timeoutSeco
 {
     const int t = timeoutSeconds < 0 ? m_timeout : timeoutSeconds;
     // The trace shows the parameters as they came back (outputs filled in).
-    return traced(m_trace, TraceEntry::Kind::Procedure, name, params,
+    return traced(m_trace, m_backend->kind(), TraceEntry::Kind::Procedure, name, params,
                   [&] { return m_backend->callProcedure(name, params, t); });
 }
 
@@ -82,19 +89,19 @@ QVector<ParamDesc> Connection::describe(const QString& procedure)
 
 void Connection::begin()
 {
-    traced(m_trace, TraceEntry::Kind::Transaction, QStringLiteral("BEGIN TRANSACTION"), {},
+    traced(m_trace, m_backend->kind(), TraceEntry::Kind::Transaction, QStringLiteral("BEGIN TRANSACTION"), {},
            [&] { m_backend->begin(); return ExecResult{}; });
 }
 
 void Connection::commit()
 {
-    traced(m_trace, TraceEntry::Kind::Transaction, QStringLiteral("COMMIT"), {},
+    traced(m_trace, m_backend->kind(), TraceEntry::Kind::Transaction, QStringLiteral("COMMIT"), {},
            [&] { m_backend->commit(); return ExecResult{}; });
 }
 
 void Connection::rollback()
 {
-    traced(m_trace, TraceEntry::Kind::Transaction, QStringLiteral("ROLLBACK"), {},
+    traced(m_trace, m_backend->kind(), TraceEntry::Kind::Transaction, QStringLiteral("ROLLBACK"), {},
            [&] { m_backend->rollback(); return ExecResult{}; });
 }
 

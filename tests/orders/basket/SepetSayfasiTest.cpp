@@ -3,6 +3,7 @@
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/StokRenkleri.h"
 #include "data/CariIslemleri.h"
+#include "data/CariKisit.h"
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
 #include "orders/basket/HizliCariPaneli.h"
@@ -20,6 +21,7 @@
 #include "shell/Properties.h"
 #include "shell/Rehber.h"
 #include "frame/TfrmListeMain.h"
+#include "shell/TBaseRehberForm.h"
 
 #include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"
@@ -38,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -526,11 +529,11 @@ TEST_F(SepetSayfasiTest, OpenBasketLookUpsOfSalesmenAndTheOrderDesk)
 {
     struct Sorulan {
         shell::TRehberListType kind;
-        QStringList kisit;
+        shell::TRehberKosullari kisit;
     };
     std::vector<Sorulan> sorulan;
     QString cevap = QStringLiteral("121");
-    sayfa().SepetRehberi = [&](shell::TRehberListType kind, const QStringList& kisit) {
+    sayfa().SepetRehberi = [&](shell::TRehberListType kind, const shell::TRehberKosullari& kisit) {
         sorulan.push_back({kind, kisit});
         return cevap;
     };
@@ -546,7 +549,8 @@ TEST_F(SepetSayfasiTest, OpenBasketLookUpsOfSalesmenAndTheOrderDesk)
     sayfa().ackSepetSecimExecute();
     ASSERT_EQ(sorulan.size(), 1u);
     EXPECT_EQ(sorulan[0].kind, shell::TRehberListType::rbPlsAcikSepet);
-    EXPECT_EQ(sorulan[0].kisit, QStringList{QStringLiteral("P01")});
+    EXPECT_EQ(sorulan[0].kisit,
+              (shell::TRehberKosullari{{QStringLiteral("PLASIYER_KODU"), {QStringLiteral("P01")}}}));
     EXPECT_EQ(ctx.user->CariKodu, QStringLiteral("121"));
     EXPECT_FALSE(ctx.user->Cariisim.isEmpty());
 
@@ -561,20 +565,25 @@ TEST_F(SepetSayfasiTest, OpenBasketLookUpsOfSalesmenAndTheOrderDesk)
     EXPECT_TRUE(sorulan[1].kisit.isEmpty());
     EXPECT_EQ(ctx.user->CariKodu, QStringLiteral("121"));
 
-    // Ctrl+B: the salesman's customer restriction as codes.
+    // Ctrl+B: the salesman's customer restriction as conditions, one per
+    // condition written, with the values written (what they select is shown
+    // through the real look-up below).
     struct Kisit {
         QStringList plsKisit;
-        QStringList codes;
+        QList<QStringList> values;
     } kisitlar[] = {
         {{}, {}},
-        {{QStringLiteral("AND cari_kod='120'")}, {QStringLiteral("120")}},
-        {{QStringLiteral("AND cari_kod='YOKBOYLE'")}, {QString()}},
+        {{QStringLiteral("AND cari_kod='120'")}, {{QStringLiteral("120")}}},
+        {{QStringLiteral("AND GRUBU IN ('BAYİ','SERVİS') AND il='ANKARA'")},
+         {{QStringLiteral("BAYİ"), QStringLiteral("SERVİS")}, {QStringLiteral("ANKARA")}}},
     };
     for (const Kisit& k : kisitlar) {
         ctx.user->PlasiyerCariKisit = k.plsKisit;
         sayfa().ackMusteriSepetSecimExecute();
         EXPECT_EQ(sorulan.back().kind, shell::TRehberListType::rbMusteriAcikSepet);
-        EXPECT_EQ(sorulan.back().kisit, k.codes) << k.plsKisit.join(u' ').toStdString();
+        QList<QStringList> values;
+        for (const shell::TRehberKosul& kosul : sorulan.back().kisit) values << kosul.values;
+        EXPECT_EQ(values, k.values) << k.plsKisit.join(u' ').toStdString();
     }
 }
 
@@ -634,6 +643,86 @@ TEST_F(SepetSayfasiTest, QuickCustomerPanelForSalesmenWithTheSetting)
     sayfa().hide();
     sayfa().show();
     EXPECT_TRUE(panel->isHidden());
+}
+
+// A salesman with more customers than the server takes parameters in one
+// statement sees all of them in the quick panel, and those with open baskets
+// in the Ctrl+B look-up, and takes one; the statements bind the restriction's
+// one value. A restriction the client cannot use offers nobody and is named
+// as the customer choice names it.
+TEST_F(SepetSayfasiTest, SalesmanWithThousandsOfCustomersInThePanelAndTheBasketLookUp)
+{
+    testsupport::manyCustomers(conn(), QStringLiteral("P77"), 2500);
+    // Open baskets of two of them; the demo customer 120 (another salesman's)
+    // has one too.
+    sql(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) "
+                       "SELECT k, (SELECT MIN(stok_kodu) FROM tb_stoksabit), 1 "
+                       "FROM (SELECT 'B100007' AS k UNION ALL SELECT 'B102345')"));
+    plasiyer();
+    QStringList hepsi;
+    const db::RowSet r = q(QStringLiteral("SELECT cari_kod FROM VW_CARIBAKIYE WHERE PLASIYER_KODU = 'P77' ORDER BY cari_kod"));
+    for (int i = 0; i < r.rowCount(); ++i)
+        hepsi << r.text(i, QStringLiteral("cari_kod"));
+    ASSERT_EQ(hepsi.size(), 2500);
+
+    int parametre = -1;  // of the screen's own statement
+    const auto sonParametre = [&] { parametre = int(conn().trace().entries().last().params.size()); };
+    struct Ekran {
+        const char* ad;
+        // What the screen offers; the code `secilen` is taken when offered
+        // (empty: the screen is not expected to offer anything).
+        std::function<QStringList(const QString& secilen)> sec;
+        QStringList beklenen;
+    };
+    const Ekran ekranlar[] = {
+        {"pnlCari",
+         [&](const QString& secilen) {
+             orders::HizliCariPaneli& panel = *sayfa().hizliCariPaneli();
+             panel.setFiltre(orders::HizliCariPaneli::Filtre::Tumu);
+             sonParametre();
+             QStringList kodlar;
+             for (int i = 0; i < panel.liste().rowCount(); ++i)
+                 kodlar << panel.liste().text(i, QStringLiteral("CARI_KOD"));
+             if (!secilen.isEmpty() && kodlar.contains(secilen))
+                 panel.cariSec(int(kodlar.indexOf(secilen)));
+             return kodlar;
+         },
+         hepsi},
+        {"ackMusteriSepetSecim",
+         [&](const QString& secilen) {
+             QStringList kodlar;
+             if (!secilen.isEmpty()) {
+                 dialogs.answerExec([&](QDialog& d) {
+                     auto& form = dynamic_cast<shell::TBaseRehberForm&>(d);
+                     form.Bul();
+                     sonParametre();
+                     for (int i = 0; i < form.Result().rowCount(); ++i)
+                         kodlar << form.Result().text(i, QStringLiteral("cari_kodu"));
+                     form.Grid()->selectRow(int(kodlar.indexOf(secilen)));
+                     form.findChild<QPushButton*>(QStringLiteral("btnTamam"))->click();
+                     return d.result();
+                 });
+             }
+             sayfa().ackMusteriSepetSecimExecute();
+             return kodlar;
+         },
+         {QStringLiteral("B100007"), QStringLiteral("B102345")}},
+    };
+    for (const Ekran& e : ekranlar) {
+        SCOPED_TRACE(e.ad);
+        ctx.user->CariKodu = QStringLiteral("120");
+        ctx.user->PlasiyerCariKisit = {QStringLiteral("AND PLASIYER_KODU='P77'")};
+        dialogs.clearRecord();
+        EXPECT_EQ(e.sec(QStringLiteral("B102345")), e.beklenen);
+        EXPECT_EQ(ctx.user->CariKodu, QStringLiteral("B102345"));
+        EXPECT_EQ(parametre, 1);
+        EXPECT_TRUE(dialogs.messages().empty());
+
+        ctx.user->PlasiyerCariKisit = {QStringLiteral("AND PLASIYER_KODU='P77' OR 1=1")};
+        EXPECT_TRUE(e.sec(QString()).isEmpty());
+        EXPECT_EQ(dialogs.messageTexts(), QStringList{data::cariKisiti(ctx.user->PlasiyerCariKisit).hata});
+        EXPECT_EQ(ctx.user->CariKodu, QStringLiteral("B102345"));
+    }
 }
 
 // ---------------------------------------------------------------- the order's inputs

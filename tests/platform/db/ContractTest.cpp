@@ -1,5 +1,7 @@
-// The same data-layer contract on both backends: the embedded SQLite stand-in
-// and ODBC (here through SQLite's ODBC driver).
+// The same data-layer contract on every backend: the embedded SQLite stand-in,
+// ODBC through SQLite's ODBC driver, and ODBC against a live PostgreSQL
+// server through its own driver (the LivePg instantiation).
+#include "LivePg.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
@@ -22,7 +24,13 @@ protected:
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
         sqlite3_close(raw);
-        if (QString::fromLatin1(GetParam()) == QLatin1String("odbc")) {
+        const QString backend = QString::fromLatin1(GetParam());
+        if (backend == QLatin1String("postgres")) {
+            LivePg& pg = LivePg::shared();
+            ASSERT_TRUE(pg.ok()) << pg.error().toStdString();
+            schema = pg.newSchema();
+            conn = Connection::odbc(pg.settings(schema));
+        } else if (backend == QLatin1String("odbc")) {
             OdbcSettings s;
             s.rawConnectionString = QStringLiteral("DRIVER=SQLite3;Database=%1").arg(path);
             conn = Connection::odbc(s);
@@ -33,8 +41,20 @@ protected:
         }
         conn->open();
         conn->trace().setEnabled(true);
-        Query(*conn, QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, txt VARCHAR(200), n INTEGER, b BIT, "
-                                    "f FLOAT, d DATETIME, bl BLOB)")).exec();
+        // PostgreSQL spells the bit, date-time and binary types its own way;
+        // what the client sends stays the same.
+        if (backend == QLatin1String("postgres"))
+            Query(*conn, QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, txt VARCHAR(200), n INTEGER, b BOOLEAN, "
+                                        "f FLOAT, d TIMESTAMP(3), bl BYTEA)")).exec();
+        else
+            Query(*conn, QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, txt VARCHAR(200), n INTEGER, b BIT, "
+                                        "f FLOAT, d DATETIME, bl BLOB)")).exec();
+    }
+
+    void TearDown() override
+    {
+        conn.reset();
+        if (!schema.isEmpty()) LivePg::shared().dropSchema(schema);
     }
 
     qint64 count(const QString& where = QStringLiteral("1=1"))
@@ -43,6 +63,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QString schema;
     std::shared_ptr<Connection> conn;
 };
 
@@ -201,6 +222,9 @@ TEST_P(Contract, TraceRecordsTextParametersAndDuration)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Contract, ::testing::Values("embedded", "odbc"),
+                         [](const auto& info) { return std::string(info.param); });
+// The live server's run; ctest gives these the server fixture.
+INSTANTIATE_TEST_SUITE_P(LivePg, Contract, ::testing::Values("postgres"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -182,13 +182,46 @@ TEST_F(Dialect, EngChangeMatchesTurkishTextStoredEitherWay)
 {
     // 'ŞOK EMİCİ' is stored with Turkish letters, 'Þok emici' with the 8-bit stand-ins.
     const RowSet r = Query(*conn, QStringLiteral("SELECT stok_kodu FROM tb_stoksabit "
-                                                 "WHERE af_EngChange(Stok_adi) LIKE '%' + af_EngChange(:ARA) + '%' ORDER BY 1"))
+                                                 "WHERE dbo.af_EngChange(Stok_adi,'') LIKE '%' + "
+                                                 "dbo.af_EngChange(:ARA,'') + '%' ORDER BY 1"))
                          .bindText(QStringLiteral("ARA"), QStringLiteral("şok emici"))
                          .open();
     EXPECT_EQ(column(r), (QStringList{QStringLiteral("AM-7"), QStringLiteral("AM-8")}));
     EXPECT_EQ(embedded::engChange(QStringLiteral("çğıİöşüÇĞÖŞÜþÝýð")), QStringLiteral("CGIIOSUCGOSUSIIG"));
-    // The server's function takes a second argument; the stand-in accepts and ignores it.
     EXPECT_EQ(q(QStringLiteral("SELECT dbo.af_EngChange('şişe', '')")).value(0, 0).toString(), QStringLiteral("SISE"));
+}
+
+TEST_F(Dialect, RefusesWhatTheServerRefuses)
+{
+    // The server's af_EngChange has two parameters and refuses a call with one.
+    try {
+        q(QStringLiteral("SELECT dbo.af_EngChange('şişe')"));
+        ADD_FAILURE() << "one-argument af_EngChange accepted";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.driverText().contains(QLatin1String("af_EngChange"))) << e.driverText().toStdString();
+    }
+
+    // At most 2100 parameters per request; a name used twice is sent twice.
+    struct Case {
+        int names, uses;
+        bool refused;
+    };
+    for (const Case c : {Case{2100, 1, false}, Case{2101, 1, true}, Case{1100, 2, true}, Case{3, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.names << " names used " << c.uses << " times");
+        QStringList marks;
+        for (int u = 0; u < c.uses; ++u)
+            for (int i = 0; i < c.names; ++i) marks << QStringLiteral(":P%1").arg(i);
+        Query query(*conn, QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit WHERE stok_kodu IN (%1)").arg(marks.join(u',')));
+        for (int i = 0; i < c.names; ++i) query.bindText(QStringLiteral("P%1").arg(i), i == 0 ? QStringLiteral("YF-10") : QString::number(i));
+        try {
+            EXPECT_EQ(query.open().value(0, 0).toInt(), 1);
+            EXPECT_FALSE(c.refused);
+        } catch (const Error& e) {
+            EXPECT_TRUE(c.refused) << e.driverText().toStdString();
+            EXPECT_EQ(e.kind(), Error::Kind::Parameter);
+            EXPECT_TRUE(e.driverText().contains(QLatin1String("2100"))) << e.driverText().toStdString();
+        }
+    }
 }
 
 TEST_F(Dialect, UnknownObjectsAreNamed)

@@ -78,32 +78,73 @@ TEST(OdbcConnectionString, BuiltFromTheSettings)
 
 // ---------------------------------------------------------------- error kinds
 
-TEST(OdbcErrorKind, FromSqlState)
+// What each driver really reports, with the kind the callers must see. The
+// texts are the drivers' own wording (prefixes shortened).
+struct KindCase {
+    const char* driver;
+    const char* state;
+    int native;
+    const char* text;
+    Error::Kind kind;
+};
+
+const KindCase kKindCases[] = {
+    // SQL Server through Microsoft's ODBC drivers and the native client.
+    {"mssql", "08S01", 10054, "TCP Provider: An existing connection was forcibly closed by the remote host.", Error::Kind::ConnectionLost},
+    {"mssql", "08S01", 0, "Communication link failure", Error::Kind::ConnectionLost},
+    {"mssql", "08001", 53, "Named Pipes Provider: Could not open a connection to SQL Server [53].", Error::Kind::ConnectionLost},
+    {"mssql", "08003", 0, "Connection not open", Error::Kind::ConnectionLost},
+    {"mssql", "08007", 0, "Connection failure during transaction", Error::Kind::ConnectionLost},
+    {"mssql", "HY000", 596, "Cannot continue the execution because the session is in the kill state.", Error::Kind::ConnectionLost},
+    {"mssql", "42000", 6005, "SHUTDOWN is in progress.", Error::Kind::ConnectionLost},
+    {"mssql", "HYT00", 0, "Query timeout expired", Error::Kind::Timeout},
+    {"mssql", "HYT00", 0, "Login timeout expired", Error::Kind::Timeout},
+    {"mssql", "HYT01", 0, "Connection timeout expired", Error::Kind::Timeout},
+    // A connection still busy with another statement's rows is alive: no
+    // silent reconnect may hide the statement that was left unread.
+    {"mssql", "HY000", 0, "Connection is busy with results for another command", Error::Kind::General},
+    {"mssql", "42S02", 208, "Invalid object name 'x'.", Error::Kind::UnknownObject},
+    {"mssql", "42S22", 207, "Invalid column name 'x'.", Error::Kind::UnknownObject},
+    {"mssql", "42000", 2812, "Could not find stored procedure 'ap_x'.", Error::Kind::UnknownObject},
+    {"mssql", "42000", 102, "Incorrect syntax near 'x'.", Error::Kind::General},
+    {"mssql", "23000", 2627, "Violation of PRIMARY KEY constraint", Error::Kind::General},
+    {"mssql", "40001", 1205, "Transaction (Process ID 61) was deadlocked on lock resources", Error::Kind::General},
+    // FreeTDS.
+    {"freetds", "08S01", 20006, "Write to the server failed", Error::Kind::ConnectionLost},
+    {"freetds", "08S01", 20004, "Read from the server failed", Error::Kind::ConnectionLost},
+    {"freetds", "08001", 20009, "Unable to connect: Adaptive Server is unavailable or does not exist", Error::Kind::ConnectionLost},
+    {"freetds", "HYT00", 0, "Timeout expired", Error::Kind::Timeout},
+    {"freetds", "24000", 0, "Invalid cursor state: results pending", Error::Kind::General},
+    {"freetds", "HY000", 0, "Attempt to initiate a new Adaptive Server operation with results pending", Error::Kind::General},
+    // PostgreSQL's driver.
+    {"postgres", "57014", 7, "ERROR: canceling statement due to statement timeout;", Error::Kind::Timeout},
+    {"postgres", "57014", 7, "ERROR: canceling statement due to user request;", Error::Kind::Timeout},
+    {"postgres", "57P01", 7, "FATAL: terminating connection due to administrator command", Error::Kind::ConnectionLost},
+    {"postgres", "57P02", 7, "FATAL: terminating connection because of crash of another server process", Error::Kind::ConnectionLost},
+    {"postgres", "57P03", 0, "FATAL: the database system is starting up", Error::Kind::ConnectionLost},
+    {"postgres", "08S01", 35, "SQLPrepare unable due to the connection lost", Error::Kind::ConnectionLost},
+    {"postgres", "HY000", 35, "The connection has been lost", Error::Kind::ConnectionLost},
+    {"postgres", "42P01", 7, "ERROR: relation \"x\" does not exist;", Error::Kind::UnknownObject},
+    {"postgres", "42703", 7, "ERROR: column \"x\" does not exist;", Error::Kind::UnknownObject},
+    {"postgres", "42883", 7, "ERROR: function x(integer) does not exist;", Error::Kind::UnknownObject},
+    {"postgres", "23505", 7, "ERROR: duplicate key value violates unique constraint", Error::Kind::General},
+    {"postgres", "22012", 7, "ERROR: division by zero;", Error::Kind::General},
+    // SQLite's driver: every engine error is HY000.
+    {"sqlite", "HY000", 1, "[SQLite]no such table: x (1)", Error::Kind::UnknownObject},
+    {"sqlite", "HY000", 1, "[SQLite]no such column: x (1)", Error::Kind::UnknownObject},
+    {"sqlite", "HY000", 19, "[SQLite]UNIQUE constraint failed: t.id (19)", Error::Kind::General},
+};
+
+TEST(OdbcErrorKind, WhatEachDriverReports)
 {
-    using K = Error::Kind;
-    const struct {
-        const char* state;
-        int native;
-        const char* text;
-        K kind;
-    } cases[] = {
-        {"08S01", 0, "Communication link failure", K::ConnectionLost},
-        {"08001", 0, "Unable to connect", K::ConnectionLost},
-        {"08003", 0, "Connection not open", K::ConnectionLost},
-        {"08007", 0, "Connection failure during transaction", K::ConnectionLost},
-        {"HYT00", 0, "Query timeout expired", K::Timeout},
-        {"HYT01", 0, "Login timeout expired", K::Timeout},
-        {"42S02", 208, "Invalid object name 'x'.", K::UnknownObject},
-        {"42S22", 207, "Invalid column name 'x'.", K::UnknownObject},
-        {"42000", 2812, "Could not find stored procedure 'ap_x'.", K::UnknownObject},
-        {"42000", 102, "Incorrect syntax near 'x'.", K::General},
-        {"HY000", 1, "[SQLite]no such table: x (1)", K::UnknownObject},
-        {"HY000", 1, "[SQLite]UNIQUE constraint failed: t.id (19)", K::General},
-        {"23000", 2627, "Violation of PRIMARY KEY constraint", K::General},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(odbc::errorKind(QLatin1String(c.state), c.native, QLatin1String(c.text)), c.kind)
-            << c.state << " " << c.text;
+    for (const KindCase& c : kKindCases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(odbc::errorKind(QLatin1String(c.state), c.native, text), c.kind) << c.driver << " " << c.state << " " << c.text;
+        // The error handler has only the message of errors that did not come
+        // through db::Error; it must agree on lost connections.
+        EXPECT_EQ(Error::looksLikeLostConnection(text), c.kind == Error::Kind::ConnectionLost)
+            << c.driver << " " << c.state << " " << c.text;
+    }
 }
 
 // ---------------------------------------------------------------- against SQLite's driver

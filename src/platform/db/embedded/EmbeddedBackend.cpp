@@ -18,6 +18,28 @@ namespace {
 // Prepared statements a connection keeps for reuse.
 constexpr int kCachedStatements = 200;
 
+// The server takes at most this many parameters in one request; a statement
+// with more is refused before it runs, here as there.
+constexpr int kMaxRequestParams = 2100;
+
+[[noreturn]] void tooManyParams(int count)
+{
+    throw Error(QStringLiteral("Too many parameters in one request: %1 sent, the server takes at most %2.")
+                    .arg(count)
+                    .arg(kMaxRequestParams),
+                Error::Kind::Parameter, QStringLiteral("42000"), 8003);
+}
+
+// Statement text is sent with one positional marker per placeholder, so a
+// name used twice counts twice. Texts with fewer colons than the limit are
+// not looked at further.
+void checkParamCount(const QString& text)
+{
+    if (text.count(u':') <= kMaxRequestParams) return;
+    const int markers = int(sql::toPositional(text).names.size());
+    if (markers > kMaxRequestParams) tooManyParams(markers);
+}
+
 // Binds text as UTF-16 so Turkish letters arrive unchanged.
 void bindValue(sqlite3_stmt* st, int index, const QVariant& v)
 {
@@ -286,6 +308,7 @@ void EmbeddedBackend::execPlain(const char* sql)
 ExecResult EmbeddedBackend::execute(const QString& sql, const Params& params, int timeoutSeconds)
 {
     ensureOpen();
+    checkParamCount(sql);
     Vars vars;
     for (const Param& p : params) vars.insert(p.name.toLower(), {convertTo(p.type, p.value), p.type});
     startClock(timeoutSeconds);
@@ -296,6 +319,7 @@ ExecResult EmbeddedBackend::execute(const QString& sql, const Params& params, in
 ExecResult EmbeddedBackend::callProcedure(const QString& name, Params& params, int timeoutSeconds)
 {
     ensureOpen();
+    if (params.size() > kMaxRequestParams) tooManyParams(int(params.size()));
     startClock(timeoutSeconds);
     struct Reset { qint64& d; ~Reset() { d = -1; } } reset{m_deadlineMs};
     return invoke(procedure(name), params, 0);

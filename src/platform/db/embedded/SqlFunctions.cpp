@@ -522,6 +522,10 @@ void registerFunctions(sqlite3* db, const QString& databaseName)
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     const int volatileFlags = SQLITE_UTF8;
     struct Fn { const char* name; int args; void (*f)(sqlite3_context*, int, sqlite3_value**); bool deterministic; };
+    // Each function is registered with the argument counts the server's takes
+    // and no others: af_EngChange has two parameters on the server (the
+    // second, unused here, goes as ''), and a call with one is refused there,
+    // so it is refused here too.
     static const Fn fns[] = {
         {"GETDATE", 0, fnGetDate, false},      {"DATEADD", 3, fnDateAdd, true},      {"DATEDIFF", 3, fnDateDiff, true},
         {"DATEPART", 2, fnDatePart, true},     {"YEAR", 1, fnYmd<0>, true},          {"MONTH", 1, fnYmd<1>, true},
@@ -530,7 +534,7 @@ void registerFunctions(sqlite3* db, const QString& databaseName)
         {"CHARINDEX", 3, fnCharIndex, true},   {"PATINDEX", 2, fnPatIndex, true},    {"UPPER", 1, fnUpper, true},
         {"LOWER", 1, fnLower, true},           {"CONCAT", -1, fnConcat, true},       {"REPLICATE", 2, fnReplicate, true},
         {"tsql_bit", 1, fnBit, true},          {"FLOOR", 1, fnRound<false>, true},   {"CEILING", 1, fnRound<true>, true},
-        {"af_EngChange", 1, fnEngChange, true}, {"af_EngChange", 2, fnEngChange, true}, {"like", 2, fnLike, true},           {"like", 3, fnLike, true},
+        {"af_EngChange", 2, fnEngChange, true}, {"like", 2, fnLike, true},           {"like", 3, fnLike, true},
         {"af_AramaKodu", 1, fnSearchCode, true}, {"af_AramaKelimesi", 2, fnSearchWord, true},
     };
     for (const Fn& f : fns)

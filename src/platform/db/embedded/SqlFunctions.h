@@ -12,7 +12,7 @@ namespace db::embedded {
 // (GETDATE, DATEADD, DATEDIFF, DATEPART, RIGHT, LEFT, LEN, CHARINDEX, PATINDEX,
 // SUBSTRING with T-SQL positions, Turkish UPPER/LOWER, DB_NAME, CONCAT, the
 // helper tsql_bit for CAST(x AS BIT)), the company database's scalar functions
-// (af_*), and a LIKE that compares case-insensitively by Turkish rules and
+// (af_*, each with exactly the server's number of arguments), and a LIKE that compares case-insensitively by Turkish rules and
 // knows T-SQL's [abc] character classes.
 void registerFunctions(sqlite3* db, const QString& databaseName);
 

@@ -201,13 +201,23 @@ void* OdbcBackend::connection() const
     return m_dbc;
 }
 
-void OdbcBackend::noteFailure(const Error& e)
+Error OdbcBackend::noteFailure(const Error& e)
 {
-    if (e.isConnectionLost()) {
+    Error out = e;
+    // Some failures hide a dead link behind a general state: PostgreSQL's
+    // driver, inside a transaction, reports only that its own savepoint
+    // failed. The driver's view of the link decides then.
+    if (!out.isConnectionLost() && m_dbc) {
+        SQLUINTEGER dead = SQL_CD_FALSE;
+        if (succeeded(SQLGetConnectAttr(dbc(m_dbc), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) && dead == SQL_CD_TRUE)
+            out = Error(e.driverText(), Error::Kind::ConnectionLost, e.sqlState(), e.nativeCode());
+    }
+    if (out.isConnectionLost()) {
         m_lost = true;
         // The server has rolled back whatever was open.
         m_inTransaction = false;
     }
+    return out;
 }
 
 ExecResult OdbcBackend::execute(const QString& sql, const Params& params, int timeoutSeconds)
@@ -228,8 +238,7 @@ ExecResult OdbcBackend::execute(const QString& sql, const Params& params, int ti
             buffers.bind(st.handle(), params[findParam(params, name)], Direction::In);
         return run(st);
     } catch (const Error& e) {
-        noteFailure(e);
-        throw;
+        throw noteFailure(e);
     }
 }
 
@@ -260,8 +269,7 @@ ExecResult OdbcBackend::callProcedure(const QString& name, Params& params, int t
         }
         return result;
     } catch (const Error& e) {
-        noteFailure(e);
-        throw;
+        throw noteFailure(e);
     }
 }
 
@@ -348,8 +356,7 @@ QVector<ParamDesc> OdbcBackend::describeProcedure(const QString& name)
         for (const auto& f : found) out.append(f.second);
         return out;
     } catch (const Error& e) {
-        noteFailure(e);
-        throw;
+        throw noteFailure(e);
     }
 }
 
@@ -361,8 +368,7 @@ void OdbcBackend::begin()
         check(SQLSetConnectAttr(h, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQLULEN(SQL_AUTOCOMMIT_OFF)), 0),
               SQL_HANDLE_DBC, h, "SQLSetConnectAttr(SQL_ATTR_AUTOCOMMIT)");
     } catch (const Error& e) {
-        noteFailure(e);
-        throw;
+        throw noteFailure(e);
     }
     m_inTransaction = true;
 }
@@ -394,8 +400,7 @@ void OdbcBackend::endTransaction(bool commit)
         m_inTransaction = false;
         check(autocommitOn(), SQL_HANDLE_DBC, h, "SQLSetConnectAttr(SQL_ATTR_AUTOCOMMIT)");
     } catch (const Error& e) {
-        noteFailure(e);
-        throw;
+        throw noteFailure(e);
     }
 }
 

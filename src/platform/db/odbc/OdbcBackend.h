@@ -35,9 +35,10 @@ public:
 private:
     // The connection handle, or db::Error(ConnectionLost) when there is none.
     void* connection() const;
-    // Called with every error on the way out: a lost connection is
-    // remembered so that isOpen() tells the truth and reopen() is due.
-    void noteFailure(const Error& e);
+    // Called with every error on the way out; answers the error to throw. A
+    // lost connection (by its state, or by the driver finding the link dead)
+    // is remembered so that isOpen() tells the truth and reopen() is due.
+    Error noteFailure(const Error& e);
     void endTransaction(bool commit);
 
     OdbcSettings m_settings;
