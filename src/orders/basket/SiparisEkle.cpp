@@ -79,7 +79,7 @@ bool SiparisEkle(shell::AppContext& ctx, const SiparisEkleOrtami& ortam, const Q
 bool siparisEkle(shell::PageHost& window, const QString& stokKodu, const QString& gonderimYeri)
 {
     SiparisEkleOrtami ortam;
-    ortam.anaPencere = &window;
+    ortam.anaPencere = &window.hostWindow();
     catalogue::AramaSayfasi* arama = catalogue::AramaSayfasi::bul(window);
     ortam.gorunum = aramaGorunumu(arama);
     if (arama)

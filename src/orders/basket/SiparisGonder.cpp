@@ -216,7 +216,7 @@ void SiparisGonderici::odemeyeYonlendir(double tutar, bool nakliye)
 
 SiparisGonderici* siparisGonderBagla(shell::PageHost& window, SepetBaglami& sepet)
 {
-    auto* g = new SiparisGonderici(window.context(), sepet, &window);
+    auto* g = new SiparisGonderici(window.context(), sepet, &window.hostWindow());
     g->AdresAc = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
     g->SanalPosaGec = [w = &window] {
         // The payment tab is marked as handled before anything shows it: its
