@@ -59,9 +59,18 @@ void bagla(db::Query& q, const AramaIstegi& r)
         .bindBool(QStringLiteral("ISPLASIYER"), r.ISPLASIYER);
 }
 
+bool aramaMetniVar(const QString& metin)
+{
+    for (QChar c : metin)
+        if (c.isLetter() || c.isDigit()) return true;
+    return false;
+}
+
 bool kriterVar(const AramaKriterleri& k)
 {
-    for (const QString* text : {&k.hizliArama, &k.anaMetin, &k.alt1Metin, &k.alt2Metin, &k.marka, &k.aracModel,
+    if (aramaMetniVar(k.hizliArama))
+        return true;
+    for (const QString* text : {&k.anaMetin, &k.alt1Metin, &k.alt2Metin, &k.marka, &k.aracModel,
                                 &k.aracMarka, &k.grupKodu, &k.orjinalKodu, &k.muadil, &k.tamamlayici}) {
         if (!text->isEmpty())
             return true;

@@ -74,8 +74,13 @@ QString aramaKomutu(const QString& prosedur);
 void bagla(db::Query& query, const AramaIstegi& istek);
 
 // At least one criterion is set. A selected stock state counts even when it
-// is the blank item.
+// is the blank item. A quick-search text without a letter or digit (only
+// punctuation, blanks or emoji) is searched as nothing, so it is no criterion.
 bool kriterVar(const AramaKriterleri& k);
+
+// Whether a quick-search text keeps anything once folded for the search:
+// at least one letter or digit.
+bool aramaMetniVar(const QString& metin);
 
 // The message of a search that found nothing, from the brand, campaign, new
 // and quick-search criteria; empty when none of those was set.

@@ -762,6 +762,7 @@ void AramaSayfasi::actBulExecute()
     sonucuGoster(db::RowSet());
     db::Query query(*m_ctx.company, aramaKomutu(istek.prosedur));
     bagla(query, istek);
+    query.setRetryAfterReconnect();
     sonucuGoster(query.open());
 
     if (aramaSekmesiAktif()) {

@@ -179,6 +179,8 @@ int TDataListeModul::KullaniciGirisTest(const QString& kod, const QString& sifre
     if (dbSirket && dbSirket->isOpen()) dbSirket->close();
     m_ctx.programIdentity = programIdentity(kod, user.TerninalNo, shell::programVersion());
     dbSirket = makeConnection(m_ctx.programIdentity, false);
+    // Reads marked for it run once more after this check re-opened the link.
+    dbSirket->setReconnect([this] { return BaglantiKontrol(); });
     m_ctx.company = dbSirket;
     QCoreApplication::processEvents();
     try {
@@ -282,6 +284,7 @@ std::optional<TerminalYetkileri> TDataListeModul::YetkiYukle(const QString& cari
 
 bool TDataListeModul::BaglantiKontrol()
 {
+    if (m_sunucuYok) return false;
     bool ok = false;
     if (dbSirket) {
         try {
@@ -291,6 +294,7 @@ bool TDataListeModul::BaglantiKontrol()
         }
     }
     if (!ok) {
+        m_sunucuYok = true;
         m_ctx.dialogs.message(kBaglantiKoptu, shell::MessageKind::Attention);
         endRun(m_ctx);
     }

@@ -154,6 +154,9 @@ private:
 
     shell::AppContext& m_ctx;
     QString m_dataFolder;
+    // A check found the server gone and ended the run; later checks (a read
+    // that wanted to retry, then the error handler) say nothing more.
+    bool m_sunucuYok = false;
     QStringList m_procedureFolders;
     quint16 m_presencePort = kPresencePort;
     LoginNetwork m_network;

@@ -166,6 +166,29 @@ const db::RowSet& TBaseRehberForm::Result() const
     return m_model->rowSet();
 }
 
+namespace {
+
+// Typed text as a LIKE pattern that finds it literally: the pattern
+// characters % _ [ are put in brackets, which every LIKE we send to reads
+// as the character itself.
+QString likeLiteral(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'%' || c == u'_' || c == u'[') {
+            out += u'[';
+            out += c;
+            out += u']';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void TBaseRehberForm::Bul()
 {
     QStringList names;
@@ -184,7 +207,7 @@ void TBaseRehberForm::Bul()
         const QString param = QStringLiteral("F_") + f.name;
         lines << QStringLiteral(" and %1 LIKE %2").arg(engChange(f.name), engChange(u':' + param));
         params.push_back({param, db::ParamType::Text, db::Direction::In,
-                          QString(u'%' + toSearchText(text) + u'%'), 0});
+                          QString(u'%' + likeLiteral(toSearchText(text)) + u'%'), 0});
     }
     int kisitNo = 0;
     for (const TRehberKosul& kosul : m_kosullar) {
@@ -210,6 +233,7 @@ void TBaseRehberForm::Bul()
     db::Query query(*m_ctx.company, lines);
     for (const db::Param& p : params)
         query.bind(p);
+    query.setRetryAfterReconnect();
     db::RowSet rows = query.open();
 
     m_model->setRowSet(std::move(rows));

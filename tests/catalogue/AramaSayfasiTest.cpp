@@ -10,6 +10,7 @@
 #include "shell/Properties.h"
 #include "frame/TfrmListeMain.h"
 
+#include "support/BadInput.h"
 #include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -844,6 +845,48 @@ TEST_F(AramaSayfasiTest, DoubleClickGoesWhereTheColumnAndRowSay)
             EXPECT_EQ(log, expected.isEmpty() ? QStringList() : QStringList{expected}) << what.toStdString();
         }
     }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- bad input
+
+namespace {
+
+TEST_F(AramaSayfasiTest, BadQuickSearchTextGivesTheRightResultOrTheCriteriaMessageNeverAnError)
+{
+    sayfa();
+    const int urunler = q(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit")).value(0, 0).toInt();
+    ara(QStringLiteral("FREN"));
+    const int fren = grdArama().model()->rowCount();
+    ASSERT_GT(fren, 0);
+
+    for (const testsupport::BadText& b : testsupport::badTexts()) {
+        // Alone, and after a word that finds something.
+        for (const QString& metin : {b.text, QStringLiteral("FREN ") + b.text}) {
+            SCOPED_TRACE(std::string(b.name) + (metin == b.text ? "" : " after FREN"));
+            dialogs.clearRecord();
+            EXPECT_NO_THROW(ara(metin));
+            for (const db::TraceEntry& e : trace().entries()) EXPECT_TRUE(e.error.isEmpty()) << e.error.toStdString();
+            if (!catalogue::aramaMetniVar(metin)) {
+                // Nothing left to search by: never the whole catalogue.
+                EXPECT_EQ(dialogs.messageTexts(), QStringList{catalogue::kKriterYokMesaji});
+                EXPECT_EQ(sent(kListe), 0);
+                continue;
+            }
+            ASSERT_EQ(sent(kListe), 1);
+            for (const db::TraceEntry& e : trace().entries()) {
+                if (testsupport::normalizedSql(e.text).compare(testsupport::normalizedSql(kListe), Qt::CaseInsensitive) == 0)
+                    EXPECT_EQ(e.params[db::findParam(e.params, QStringLiteral("METIN"))].value.toString(), metin);
+            }
+            // Punctuation and emoji are dropped from the search form.
+            if (metin != b.text && QStringList{"percent", "underscore", "bracket", "comment", "emoji",
+                                               "blanks around"}
+                                       .contains(QLatin1String(b.name)))
+                EXPECT_EQ(grdArama().model()->rowCount(), fren);
+        }
+    }
+    EXPECT_EQ(q(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit")).value(0, 0).toInt(), urunler);
 }
 
 }  // namespace

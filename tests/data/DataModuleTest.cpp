@@ -7,6 +7,9 @@
 #include "data/Workstation.h"
 #include "data/TfrmGirisEkrani.h"
 #include "shell/FileVersion.h"
+#include "orders/basket/SepetIslemleri.h"
+#include "platform/db/embedded/EmbeddedBackend.h"
+#include "support/BadInput.h"
 #include "support/TraceAssert.h"
 
 #include <QTcpServer>
@@ -113,6 +116,52 @@ TEST_F(DataModule, ConnectionCheckReopensOrEndsTheRun)
     EXPECT_EQ(dialogs.messages()[0].kind, shell::MessageKind::Attention);
     EXPECT_FALSE(ctx->GirisYapildi);
     EXPECT_EQ(mainWindowClosed, 1);
+}
+
+TEST_F(DataModule, BasketReadRunsOnceMoreAfterTheConnectionCheckOrEndsTheRunWithIt)
+{
+    TDataListeModul& dm = *ctx->dataModule;
+    ctx->user->TerninalNo = 1;
+    ASSERT_EQ(dm.KullaniciGirisTest(QStringLiteral("120"), QStringLiteral("1234"), Workstation::Musteri, false), 0);
+    ctx->GirisYapildi = true;
+    const orders::SepetKapsami kapsam{QStringLiteral("120"), QStringLiteral("H"), QString(), 1, true};
+    const int satirlar = orders::sepetGetir(*dm.dbSirket, kapsam).satirlar.rowCount();
+
+    using Plan = db::EmbeddedBackend::FaultPlan;
+    auto& backend = dynamic_cast<db::EmbeddedBackend&>(dm.dbSirket->backend());
+    backend.injectFault({Plan::When::BeforeCall, 1, QStringLiteral("ap_Sepet")});
+    EXPECT_EQ(orders::sepetGetir(*dm.dbSirket, kapsam).satirlar.rowCount(), satirlar);
+    EXPECT_TRUE(backend.faultFired());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    EXPECT_TRUE(ctx->GirisYapildi);
+
+    // The server is gone: the check says so and ends the run; the read fails.
+    backend.injectFault({Plan::When::BeforeCall, 1, QStringLiteral("ap_Sepet")});
+    QFile::remove(db.companyPath());
+    EXPECT_THROW(orders::sepetGetir(*dm.dbSirket, kapsam), db::Error);
+    // The error handler's own check of the same error tells nothing twice.
+    EXPECT_FALSE(dm.BaglantiKontrol());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});
+    EXPECT_FALSE(ctx->GirisYapildi);
+    EXPECT_EQ(mainWindowClosed, 1);
+}
+
+TEST_F(DataModule, BadLoginCodeOrPasswordIsRefusedWithoutADatabaseError)
+{
+    TDataListeModul& dm = *ctx->dataModule;
+    ctx->user->TerninalNo = 1;
+    for (const testsupport::BadText& b : testsupport::badTexts()) {
+        SCOPED_TRACE(b.name);
+        for (const auto& [kod, sifre] : {std::pair{QStringLiteral("120"), b.text}, std::pair{b.text, QStringLiteral("1234")}}) {
+            int sonuc = 0;
+            EXPECT_NO_THROW(sonuc = dm.KullaniciGirisTest(kod, sifre, Workstation::Musteri, false));
+            EXPECT_NE(sonuc, 0);
+        }
+    }
+    // Nothing was changed on the way: the right password still logs in.
+    EXPECT_EQ(dm.KullaniciGirisTest(QStringLiteral("120"), QStringLiteral("1234"), Workstation::Musteri, false), 0);
+    EXPECT_EQ(db::Query(*dm.dbSirket, QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit")).open().value(0, 0).toInt(),
+              testsupport::TestDatabase::demoProducts());
 }
 
 TEST_F(DataModule, BannerThreadsGetTheirOwnConnection)

@@ -3,8 +3,10 @@
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSetModel.h"
+#include "platform/db/embedded/SqlFunctions.h"
 #include "shell/AppContext.h"
 #include "shell/TBaseRehberForm.h"
+#include "support/BadInput.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/TraceAssert.h"
@@ -413,6 +415,37 @@ TEST_F(Rehber, FailedSearchKeepsTheWindowAndItsRows)
     EXPECT_EQ(grid(f)->model()->rowCount(), rows);
     EXPECT_TRUE(f.Sec());
     EXPECT_FALSE(f.ReturnValue().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Rehber, BadFilterTextFindsTheNamesThatContainItLiterally)
+{
+    const db::RowSet hepsi =
+        db::Query(*ctx.company, QStringLiteral("select cari_kod, cari_isim from VW_CARIBAKIYE")).open();
+    sql(QStringLiteral("UPDATE tb_carisabit SET CARI_ISIM = 'YÜZDE %50_[A] OTO' WHERE cari_kod = '121'"));
+    const int once = hepsi.rowCount();
+    for (testsupport::BadText b : testsupport::badTexts() +
+                                      QVector<testsupport::BadText>{{"percent inside", QStringLiteral("%50_[A")}}) {
+        SCOPED_TRACE(b.name);
+        QStringList beklenen;
+        const db::RowSet simdi =
+            db::Query(*ctx.company, QStringLiteral("select cari_kod, cari_isim from VW_CARIBAKIYE")).open();
+        for (int r = 0; r < simdi.rowCount(); ++r) {
+            if (db::embedded::engChange(simdi.text(r, QStringLiteral("cari_isim")))
+                    .contains(db::embedded::engChange(b.text), Qt::CaseInsensitive))
+                beklenen << simdi.text(r, QStringLiteral("cari_kod"));
+        }
+        open(K::rbCari, [&](TBaseRehberForm& f) {
+            box(f, QStringLiteral("cari_isim"))->setText(b.text);
+            EXPECT_NO_THROW(button(f, "btnBul")->click());
+            EXPECT_EQ(setOf(shown(f, QStringLiteral("Cari Kodu"))), setOf(beklenen));
+        });
+    }
+    EXPECT_EQ(db::Query(*ctx.company, QStringLiteral("select count(*) from VW_CARIBAKIYE")).open().value(0, 0).toInt(),
+              once);
 }
 
 }  // namespace

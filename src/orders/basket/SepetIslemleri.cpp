@@ -46,7 +46,8 @@ SepetSonucu sepetGetir(db::Connection& connection, const SepetKapsami& k)
         .addInOut(QStringLiteral("@TOPLAMISK"), db::ParamType::Float, 0.0)
         .addInOut(QStringLiteral("@KDV"), db::ParamType::Float, 0.0)
         .addNullInput(QStringLiteral("@KAYIT_ID"), db::ParamType::Text)
-        .setTimeout(kSepetZamanAsimi);
+        .setTimeout(kSepetZamanAsimi)
+        .setRetryAfterReconnect();
     SepetSonucu s;
     s.satirlar = p.execute();
     if (s.satirlar.isEmpty())

@@ -1,11 +1,13 @@
 #include "orders/basket/SiparisGonder.h"
 
 #include "data/CariIslemleri.h"
+#include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
 #include "orders/basket/OdemeIstegi.h"
 #include "orders/basket/SepetBaglami.h"
 #include "orders/basket/TfrmSiparisBilgi.h"
 #include "platform/db/Error.h"
+#include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"
@@ -19,6 +21,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orders {
@@ -31,6 +34,9 @@ const QString kIsaretYok = QStringLiteral("Sipariş geçmek için en az bir tane
 const QString kBasarili = QStringLiteral("Sipariş Başarıyla Kaydedildi .");
 const QString kKaydedilemedi = QStringLiteral("Sipariş Kaydedilemedi ");
 const QString kPosaYonlendirme = QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz.");
+const QString kKopmaKaydedildi = QStringLiteral("Sunucu ile bağlantı koptu, ancak siparişiniz kaydedilmiştir. Tekrar göndermeyiniz.");
+const QString kKopmaKaydedilmedi = QStringLiteral(
+    "Sunucu ile bağlantı koptu, siparişiniz kaydedilmedi. Sepetiniz olduğu gibi duruyor; siparişi yeniden gönderebilirsiniz.");
 
 // Amounts are compared in whole cents, as the totals show them: a total
 // shown as 250,00 meets a limit of 250,00 whatever its last binary digits.
@@ -154,7 +160,10 @@ void SiparisGonderici::siparisKaydet(bool nakliye, const QString& sevkTipi, cons
     };
 
     QString mesaj;
+    GonderimOncesi once;
+    bool gonderildi = false;
     try {
+        once = gonderimOncesi();
         db::StoredProc proc(*m_ctx.company, QStringLiteral("ap_SiparisKaydetDepo"));
         proc.setTimeout(90);
         // The parameter list is the one the database declares; a parameter
@@ -174,15 +183,100 @@ void SiparisGonderici::siparisKaydet(bool nakliye, const QString& sevkTipi, cons
             if (d.direction == db::Direction::InOut) proc.addInOut(d.name, d.type, v, 4000);
             else proc.addInput(d.name, d.type, v);
         }
+        gonderildi = true;
         proc.execute();
         if (db::findParam(proc.params(), QStringLiteral("MESAJ")) >= 0)
             mesaj = proc.output(QStringLiteral("@MESAJ")).toString();
     } catch (const db::Error& e) {
+        // A lost answer does not say the order is not there.
+        if (e.isConnectionLost()) {
+            if (gonderildi) {
+                baglantiKoptu(once);
+            } else if (yenidenBaglan()) {
+                m_ctx.dialogs.message(kKopmaKaydedilmedi, shell::MessageKind::Attention);
+            }
+            return;
+        }
         m_ctx.dialogs.message(kKaydedilemedi + e.driverText(), shell::MessageKind::Attention);
         return;
     }
     m_ctx.dialogs.message(kBasarili + mesaj, shell::MessageKind::Positive);
     m_sepet.siparisNotunuTemizle();
+    m_sepet.sepetAc();
+}
+
+SiparisGonderici::GonderimOncesi SiparisGonderici::gonderimOncesi() const
+{
+    const data::TProgramUser& u = *m_ctx.user;
+    GonderimOncesi once;
+    db::Query satirlar(*m_ctx.company,
+                       QStringLiteral("SELECT inckeyno FROM tb_sepet WHERE cari_kodu = :CARIKOD AND sp_onay = 1 "
+                                      "AND (:TUMU = 1 OR (plasiyermi = :PLASIYERMI "
+                                      "AND ISNULL(plasiyer_kodu, '') = :PLASIYERKODU AND terminal_no = :TERMINALNO))"));
+    satirlar.bindText(QStringLiteral("CARIKOD"), u.CariKodu)
+        .bindBool(QStringLiteral("TUMU"), m_sepet.tumu())
+        .bindText(QStringLiteral("PLASIYERMI"), u.Plasiyermi)
+        .bindText(QStringLiteral("PLASIYERKODU"), u.PlasiyerKodu.isNull() ? QStringLiteral("") : u.PlasiyerKodu)
+        .bindInt(QStringLiteral("TERMINALNO"), u.TerninalNo);
+    const db::RowSet r = satirlar.open();
+    for (int i = 0; i < r.rowCount(); ++i) once.isaretliSatirlar.append(r.toInt(i, QStringLiteral("inckeyno")));
+    once.sonSiparisNo = sonSiparisNo(0);
+    return once;
+}
+
+int SiparisGonderici::sonSiparisNo(int sonrasi) const
+{
+    db::Query q(*m_ctx.company,
+                QStringLiteral("SELECT MAX(siparis_no) AS SIPARIS_NO FROM tb_siparis WHERE cari_kodu = :CARIKOD "
+                               "AND terminal_no = :TERMINALNO AND siparis_no > :SONRASI"));
+    q.bindText(QStringLiteral("CARIKOD"), m_ctx.user->CariKodu)
+        .bindInt(QStringLiteral("TERMINALNO"), m_ctx.user->TerninalNo)
+        .bindInt(QStringLiteral("SONRASI"), sonrasi);
+    const db::RowSet r = q.open();
+    return r.isEmpty() || r.isNull(0, QStringLiteral("SIPARIS_NO")) ? 0 : r.toInt(0, QStringLiteral("SIPARIS_NO"));
+}
+
+bool SiparisGonderici::yenidenBaglan()
+{
+    // The data module's check tells the user and ends the run when the
+    // server is really gone.
+    if (m_ctx.dataModule) return m_ctx.dataModule->BaglantiKontrol();
+    try {
+        m_ctx.company->reopen();
+        return true;
+    } catch (const db::Error&) {
+        return false;
+    }
+}
+
+void SiparisGonderici::baglantiKoptu(const GonderimOncesi& once)
+{
+    if (!yenidenBaglan()) return;
+
+    // The ticked lines still in the basket, asked in parts: a statement
+    // takes only so many parameters.
+    int kalan = 0;
+    constexpr int kParca = 500;
+    for (int bas = 0; bas < once.isaretliSatirlar.size(); bas += kParca) {
+        const int adet = std::min(kParca, int(once.isaretliSatirlar.size()) - bas);
+        QStringList yerler;
+        for (int i = 0; i < adet; ++i) yerler << QStringLiteral(":K%1").arg(i);
+        db::Query q(*m_ctx.company, QStringLiteral("SELECT COUNT(*) AS KALAN FROM tb_sepet WHERE inckeyno IN (%1)")
+                                        .arg(yerler.join(u',')));
+        for (int i = 0; i < adet; ++i) q.bindInt(QStringLiteral("K%1").arg(i), once.isaretliSatirlar[bas + i]);
+        kalan += q.open().toInt(0, QStringLiteral("KALAN"));
+    }
+    const int yeniSiparis = sonSiparisNo(once.sonSiparisNo);
+
+    if (kalan == 0 && yeniSiparis > 0) {
+        m_ctx.dialogs.message(kKopmaKaydedildi + QStringLiteral(" Sipariş No : ") + QString::number(yeniSiparis),
+                              shell::MessageKind::Positive);
+        m_sepet.siparisNotunuTemizle();
+        m_sepet.sepetAc();
+        return;
+    }
+    // Not saved: basket, ticks and note stay for the user to send again.
+    m_ctx.dialogs.message(kKopmaKaydedilmedi, shell::MessageKind::Attention);
     m_sepet.sepetAc();
 }
 

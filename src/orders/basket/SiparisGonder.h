@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVector>
 
 #include <functional>
 
@@ -61,6 +62,23 @@ private:
     void odemeyeYonlendir(double tutar, bool nakliye);
     // ap_SiparisKaydetDepo with its parameters as the database describes them.
     void siparisKaydet(bool nakliye, const QString& sevkTipi, const QString& sevkFirma);
+
+    // What shows afterwards whether an order was saved when the connection
+    // dropped during the call: the ticked basket lines of the scope and the
+    // last order of this customer and terminal, both read before sending.
+    struct GonderimOncesi {
+        QVector<int> isaretliSatirlar;
+        int sonSiparisNo = 0;
+    };
+    GonderimOncesi gonderimOncesi() const;
+    // The newest order of this customer and terminal above `sonrasi`; 0 when none.
+    int sonSiparisNo(int sonrasi) const;
+    // The connection dropped while the order was being saved: reconnect,
+    // work out whether the order was saved and tell the user which. Saved
+    // means the ticked lines left the basket and a new order of this
+    // customer and terminal exists; only an unsaved order may be sent again.
+    void baglantiKoptu(const GonderimOncesi& once);
+    bool yenidenBaglan();
 
     shell::AppContext& m_ctx;
     SepetBaglami& m_sepet;

@@ -1,5 +1,6 @@
 #include "orders/erp/ProgramNetsisi.h"
 
+#include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
 #include "orders/erp/GomuluNetsis.h"
 #include "platform/db/Connection.h"
@@ -32,6 +33,7 @@ AktarimOrtami aktarimOrtami(shell::AppContext& ctx)
         o.beklemeGoster = [p] { p->show(); };
         o.beklemeGizle = [p] { p->hide(); };
     }
+    if (ctx.dataModule) o.yenidenBaglan = [&ctx] { return ctx.dataModule->BaglantiKontrol(); };
     return o;
 }
 

@@ -289,29 +289,33 @@ QString SiparisAktarim::aktar(const SiparisBasligi& b, const QVector<SiparisKale
     QString no;
     try {
         sirket = SirketCreate(nb, *kernel, b.subeKodu);
-        std::unique_ptr<IBelge> belge = kernel->yeniBelge(sirket.get(), belgeTipi::MusteriSiparisi);
-        {
-            db::Transaction t(m_o.sirket, db::Transaction::Mode::JoinActive);
-            try {
-                belgeyiDoldur(*kernel, sirket.get(), *belge, b, kalemler, s);
-                belge->kaydet();
-                no = belge->ust().belgeNo();
-                geriYaz(b.siparisNo, no, s.yanit);
-                t.commit();
-            } catch (...) {
+        if (varOlanBelgeyiIsle(*kernel, sirket.get(), b, s, asama)) {
+            no = s.belgeNo;
+        } else {
+            std::unique_ptr<IBelge> belge = kernel->yeniBelge(sirket.get(), belgeTipi::MusteriSiparisi);
+            {
+                db::Transaction t(m_o.sirket, db::Transaction::Mode::JoinActive);
                 try {
-                    s.belgeNo = belge->ust().belgeNo();
+                    belgeyiDoldur(*kernel, sirket.get(), *belge, b, kalemler, s);
+                    belge->kaydet();
+                    no = belge->ust().belgeNo();
+                    geriYaz(b.siparisNo, no, s.yanit);
+                    t.commit();
                 } catch (...) {
+                    try {
+                        s.belgeNo = belge->ust().belgeNo();
+                    } catch (...) {
+                    }
+                    throw;
                 }
-                throw;
             }
+            s.belgeNo = no;
+            asama = Asama::Kaydedildi;
+            if (s.olumluMesaj)
+                m_o.dialogs.message(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."),
+                                    shell::MessageKind::Positive);
+            if (s.yazdir) yazdir(*kernel, sirket.get(), *belge, b);
         }
-        s.belgeNo = no;
-        asama = Asama::Kaydedildi;
-        if (s.olumluMesaj)
-            m_o.dialogs.message(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."),
-                                shell::MessageKind::Positive);
-        if (s.yazdir) yazdir(*kernel, sirket.get(), *belge, b);
     } catch (...) {
         ilkHata = std::current_exception();
     }
@@ -397,6 +401,17 @@ TopluSonuc SiparisAktarim::netsiseAktarVeYazdir(const QVector<int>& secili)
                 sonuc.durdu = true;
                 break;
             } catch (const std::exception& e) {
+                if (asama != Asama::Kaydedildi && baglantiKoptuMu(e)) {
+                    // Not marked failed: whether it reached the ERP is
+                    // found out, and the run ends on the unsure connection.
+                    QString no;
+                    if (kopmaSonrasi(*baslik, no)) {
+                        sonuc.aktarilan.append(siparisNo);
+                        sonuc.belgeNolari.append(no);
+                    }
+                    sonuc.durdu = true;
+                    break;
+                }
                 const QString metin = hataMetni(e);
                 if (asama == Asama::Kaydedildi) {
                     // Saved and written back; only closing the company failed.
@@ -483,6 +498,14 @@ DetaySonuc SiparisAktarim::netsiseAktar(DetayIstegi& istek)
         return sonuc;
     } catch (const std::exception& e) {
         istek.belgeNo = s.belgeNo;
+        if (asama != Asama::Kaydedildi && baglantiKoptuMu(e)) {
+            QString no;
+            sonuc.aktarildi = kopmaSonrasi(*baslik, no);
+            // Not transferred: the screen stays for another try.
+            sonuc.kapat = sonuc.aktarildi;
+            if (sonuc.aktarildi) istek.belgeNo = no;
+            return sonuc;
+        }
         if (asama != Asama::Kaydedildi) throw NetsisUyari(hataMetni(e));
         m_o.dialogs.message(QStringLiteral("Hata: ") + hataMetni(e), shell::MessageKind::Attention);
     }
@@ -492,6 +515,92 @@ DetaySonuc SiparisAktarim::netsiseAktar(DetayIstegi& istek)
         m_o.dialogs.confirm(QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?")))
         m_o.irsaliyeyeCevir(*baslik);
     return sonuc;
+}
+
+std::optional<QString> SiparisAktarim::erpdekiBelge(IKernel& kernel, ISirket* sirket, int siparisNo)
+{
+    auto sorgu = kernel.yeniSorgu(sirket);
+    sorgu->bagla(QStringLiteral("ACIKLAMA"), QString::number(siparisNo));
+    sorgu->ac(QStringLiteral("SELECT FATIRS_NO FROM TBLSIPAMAS WHERE FTIRSIP = '6' AND ACIKLAMA = :ACIKLAMA"));
+    if (sorgu->bos()) return std::nullopt;
+    return sorgu->alan(QStringLiteral("FATIRS_NO"));
+}
+
+bool SiparisAktarim::varOlanBelgeyiIsle(IKernel& kernel, ISirket* sirket, const SiparisBasligi& b,
+                                        BelgeSecenegi& s, Asama& asama)
+{
+    const std::optional<QString> no = erpdekiBelge(kernel, sirket, b.siparisNo);
+    if (!no) return false;
+    db::Transaction t(m_o.sirket, db::Transaction::Mode::JoinActive);
+    geriYaz(b.siparisNo, *no, s.yanit);
+    t.commit();
+    s.belgeNo = *no;
+    asama = Asama::Kaydedildi;
+    if (s.olumluMesaj)
+        m_o.dialogs.message(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."),
+                            shell::MessageKind::Positive);
+    return true;
+}
+
+bool SiparisAktarim::baglantiKoptuMu(const std::exception& e)
+{
+    const auto* d = dynamic_cast<const db::Error*>(&e);
+    return d && d->isConnectionLost();
+}
+
+bool SiparisAktarim::kopmaSonrasi(const SiparisBasligi& b, QString& belgeNo)
+{
+    bool baglandi = false;
+    if (m_o.yenidenBaglan) {
+        baglandi = m_o.yenidenBaglan();
+    } else {
+        try {
+            m_o.sirket.reopen();
+            baglandi = true;
+        } catch (const db::Error&) {
+        }
+    }
+    if (!baglandi) return false;
+
+    db::Query q(m_o.sirket, QStringLiteral("select onaylanmis, entegre_no from tb_siparis where siparis_no=:siparis_no"));
+    q.bindInt(QStringLiteral("siparis_no"), b.siparisNo);
+    const db::RowSet r = q.open();
+    bool aktarildi = !r.isEmpty() && r.text(0, QStringLiteral("onaylanmis")) == QLatin1String("E");
+    if (aktarildi) {
+        belgeNo = r.text(0, QStringLiteral("entegre_no"));
+    } else {
+        // The ERP may hold the document although its write-back was lost.
+        NetsisBaglami nb = netsisBaglami();
+        bool kernelHatasi = false;
+        std::unique_ptr<IKernel> kernel = KernelCreate(nb, kernelHatasi);
+        std::unique_ptr<ISirket> sirket;
+        try {
+            sirket = SirketCreate(nb, *kernel, b.subeKodu);
+            BelgeSecenegi s;
+            Asama asama = Asama::Baslamadi;
+            aktarildi = varOlanBelgeyiIsle(*kernel, sirket.get(), b, s, asama);
+            belgeNo = s.belgeNo;
+        } catch (...) {
+            SirketClose(std::move(sirket));
+            KernelClose(nb, std::move(kernel));
+            throw;
+        }
+        SirketClose(std::move(sirket));
+        KernelClose(nb, std::move(kernel));
+    }
+    if (aktarildi) {
+        m_o.dialogs.message(QStringLiteral("Sunucu ile bağlantı koptu, ancak %1 numaralı sipariş Netsis'e aktarılmıştır "
+                                           "(belge no: %2). Tekrar aktarmayınız.")
+                                .arg(b.siparisNo)
+                                .arg(belgeNo),
+                            shell::MessageKind::Attention);
+    } else {
+        m_o.dialogs.message(QStringLiteral("Sunucu ile bağlantı koptu, %1 numaralı sipariş Netsis'e aktarılmadı. "
+                                           "Sipariş beklemede duruyor; tekrar aktarabilirsiniz.")
+                                .arg(b.siparisNo),
+                            shell::MessageKind::Attention);
+    }
+    return aktarildi;
 }
 
 void SiparisAktarim::tekrarDene(db::Connection& sirket, int siparisNo)

@@ -130,6 +130,9 @@ struct AktarimOrtami {
     std::function<void(const SiparisBasligi& baslik)> irsaliyeyeCevir;
     // Today; the system date when unset.
     std::function<QDate()> bugun;
+    // Re-opens the company connection after it was lost (the data module's
+    // connection check). Unset: the connection is re-opened directly.
+    std::function<bool()> yenidenBaglan;
 };
 
 // What the bulk route did.
@@ -202,6 +205,22 @@ private:
     void geriYaz(int siparisNo, const QString& belgeNo, const QString& yanit);
     void hataIsaretle(int siparisNo, const QString& metin);
     void yazdir(IKernel& kernel, ISirket* sirket, IBelge& belge, const SiparisBasligi& b);
+
+    // --- A document is written to the ERP once, whatever the connection does.
+
+    // The number of the customer-order document the ERP already holds for the
+    // order (its order reference), if any.
+    std::optional<QString> erpdekiBelge(IKernel& kernel, ISirket* sirket, int siparisNo);
+    // An ERP document left by an earlier try whose answer was lost: its
+    // number is written back instead of writing a second document.
+    bool varOlanBelgeyiIsle(IKernel& kernel, ISirket* sirket, const SiparisBasligi& b, BelgeSecenegi& s,
+                            Asama& asama);
+    // The company connection dropped during a transfer: reconnect, find out
+    // whether the order reached the ERP (its write-back is completed when the
+    // ERP has the document), and tell the user which. True when it did;
+    // false also when the connection could not be re-opened.
+    bool kopmaSonrasi(const SiparisBasligi& b, QString& belgeNo);
+    static bool baglantiKoptuMu(const std::exception& e);
 
     AktarimOrtami m_o;
 };

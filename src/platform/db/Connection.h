@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/db/Backend.h"
+#include "platform/db/Error.h"
 #include "platform/db/Trace.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -65,6 +67,15 @@ public:
 
     bool inTransaction() const { return m_backend->inTransaction(); }
 
+    // What re-opens this connection after it was lost (the data module's
+    // connection check, which ends the run when the server is really gone).
+    void setReconnect(std::function<bool()> reconnect) { m_reconnect = std::move(reconnect); }
+    // Runs a read once more after a lost connection was re-opened. Only for
+    // statements that change nothing: a lost answer may hide a done write.
+    // Inside a transaction, or without a way to reconnect, the error stands.
+    template <typename F>
+    auto retryingRead(F&& read) -> decltype(read());
+
     // Low-level entry points used by Query, StoredProc and Transaction; they
     // trace the call and rethrow the backend's db::Error.
     ExecResult run(const QString& sql, const Params& params, int timeoutSeconds);
@@ -78,7 +89,20 @@ private:
     std::unique_ptr<Backend> m_backend;
     Trace m_trace;
     int m_timeout = 5;
+    std::function<bool()> m_reconnect;
 };
+
+template <typename F>
+auto Connection::retryingRead(F&& read) -> decltype(read())
+{
+    const bool inside = inTransaction();
+    try {
+        return read();
+    } catch (const Error& e) {
+        if (inside || !e.isConnectionLost() || !m_reconnect || !m_reconnect()) throw;
+    }
+    return read();
+}
 
 using ConnectionPtr = std::shared_ptr<Connection>;
 

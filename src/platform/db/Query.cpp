@@ -40,7 +40,11 @@ Query& Query::bindBlob(const QString& name, const QByteArray& value)
 }
 Query& Query::bindNull(const QString& name, ParamType type) { return bind({name, type, Direction::In, QVariant()}); }
 
-RowSet Query::open() { return m_conn.run(m_sql, m_params, m_timeout).rows; }
+RowSet Query::open()
+{
+    if (m_retry) return m_conn.retryingRead([&] { return m_conn.run(m_sql, m_params, m_timeout).rows; });
+    return m_conn.run(m_sql, m_params, m_timeout).rows;
+}
 
 qint64 Query::exec() { return m_conn.run(m_sql, m_params, m_timeout).rowsAffected; }
 

@@ -33,6 +33,9 @@ public:
     Query& bind(const Param& param);
 
     Query& setTimeout(int seconds) { m_timeout = seconds; return *this; }
+    // A read that is run once more, silently, after the connection was lost
+    // and re-opened (searches, look-ups, the basket).
+    Query& setRetryAfterReconnect(bool on = true) { m_retry = on; return *this; }
 
     // Runs the statement and returns its rows (empty when it returns none).
     RowSet open();
@@ -47,6 +50,7 @@ private:
     QString m_sql;
     Params m_params;
     int m_timeout = -1;
+    bool m_retry = false;
 };
 
 }  // namespace db

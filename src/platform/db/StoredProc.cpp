@@ -41,7 +41,16 @@ StoredProc& StoredProc::setValue(const QString& name, const QVariant& value)
     return *this;
 }
 
-RowSet StoredProc::execute() { return m_conn.call(m_name, m_params, m_timeout).rows; }
+RowSet StoredProc::execute()
+{
+    if (!m_retry) return m_conn.call(m_name, m_params, m_timeout).rows;
+    // The second try starts from the values as they were given.
+    const Params given = m_params;
+    return m_conn.retryingRead([&] {
+        m_params = given;
+        return m_conn.call(m_name, m_params, m_timeout).rows;
+    });
+}
 
 QVariant StoredProc::output(const QString& name) const
 {

@@ -25,6 +25,9 @@ public:
     StoredProc& setValue(const QString& name, const QVariant& value);
 
     StoredProc& setTimeout(int seconds) { m_timeout = seconds; return *this; }
+    // A call that only reads, run once more after a lost connection was
+    // re-opened (see Connection::retryingRead).
+    StoredProc& setRetryAfterReconnect(bool on = true) { m_retry = on; return *this; }
 
     RowSet execute();
     // Value of an output or in-out parameter after execute(); throws when the
@@ -44,6 +47,7 @@ private:
     QString m_name;
     Params m_params;
     int m_timeout = -1;
+    bool m_retry = false;
 };
 
 }  // namespace db

@@ -12,6 +12,7 @@
 #include "shell/Properties.h"
 #include "frame/TfrmListeMain.h"
 
+#include "support/BadInput.h"
 #include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -944,6 +945,74 @@ TEST_F(SiparisEkleTest, MainWindowsSearchPageOpensTheDialogCentredOnTheWindow)
     window.arama()->SiparisEkle(kod, orders::kGonderimListe);
     EXPECT_EQ(dialogs.executed(), QStringList{QStringLiteral("frmSiparisEkle")});
     EXPECT_EQ(satirlar().toDouble(0, QStringLiteral("miktar")), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The line note, the quantity and the special price with what users have
+// typed into such boxes: the row holds what the boxes show, or the dialog
+// says what is wrong and writes nothing.
+TEST_F(SiparisEkleTest, BadNoteQuantityAndPriceAreStoredAsShownOrRefused)
+{
+    plasiyer();
+    ctx.user->IsOzelFiyat = true;
+    const int urunler = q(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit")).value(0, 0).toInt();
+
+    for (const testsupport::BadText& b : testsupport::badTexts()) {
+        SCOPED_TRACE(b.name);
+        sepetiBosalt();
+        QString gosterilen;
+        dialogs.answerExec([&](QDialog& d) {
+            d.show();
+            auto* notu = bul<QLineEdit>(d, "edtNot");
+            notu->setText(b.text);
+            gosterilen = notu->text();
+            miktarYaz(d, QStringLiteral("2"));
+            ekleTikla(d);
+            return d.result();
+        });
+        EXPECT_NO_THROW(EXPECT_TRUE(ekle()));
+        ASSERT_EQ(satirlar().rowCount(), 1);
+        EXPECT_EQ(satirlar().text(0, QStringLiteral("sp_not")), gosterilen);
+    }
+
+    for (const QString& sayi : testsupport::badNumbers()) {
+        SCOPED_TRACE(sayi.toStdString());
+        sepetiBosalt();
+        QString miktar;
+        double fiyat = -1;
+        bool kapandi = false;
+        dialogs.answerExec([&](QDialog& d) {
+            d.show();
+            dialogs.clearRecord();
+            auto* ozel = bul<QDoubleSpinBox>(d, "numOzelFıyat");
+            yaz(ozel, sayi);
+            fiyat = ozel->value();
+            miktarYaz(d, sayi);
+            miktar = bul<QLineEdit>(d, "numMiktar")->text();
+            ekleTikla(d);
+            kapandi = !d.isVisible();
+            return kapandi ? d.result() : int(QDialog::Rejected);
+        });
+        EXPECT_NO_THROW(ekle());
+        const db::RowSet r = satirlar();
+        if (!kapandi) {
+            EXPECT_TRUE(r.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(r.rowCount(), 1);
+        bool sayiMi = false;
+        const int beklenen = miktar.toInt(&sayiMi);
+        ASSERT_TRUE(sayiMi) << miktar.toStdString();
+        EXPECT_GT(beklenen, 0);
+        EXPECT_LE(beklenen, 1000000);
+        EXPECT_EQ(r.toDouble(0, QStringLiteral("miktar")), beklenen);
+        EXPECT_GE(fiyat, 0);
+        EXPECT_DOUBLE_EQ(r.toDouble(0, QStringLiteral("OZELFIYAT")), fiyat);
+    }
+    EXPECT_EQ(q(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit")).value(0, 0).toInt(), urunler);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include "orders/basket/SiparisGonder.h"
 
 #include "orders/basket/OdemeIstegi.h"
+#include "platform/db/embedded/EmbeddedBackend.h"
 
 #include "orders/basket/SiparisFixture.h"
 #include "shell/Dialogs.h"
 #include "frame/TfrmListeMain.h"
+#include "support/BadInput.h"
 #include "support/TraceAssert.h"
 
 #include <QComboBox>
@@ -78,6 +80,24 @@ public:
     }
 
     int gonderildi(const QString& text) const { return findTraced(ctx->company->trace(), text) >= 0; }
+
+    // Dealer 120's basket on terminal 1 as three lines of which the first
+    // two are ticked, for the real order procedure.
+    void gercekSepet()
+    {
+        q(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = '120'"));
+        const db::RowSet kodlar =
+            q(QStringLiteral("SELECT stok_kodu FROM tb_stoksabit WHERE AKTIF = 'E' ORDER BY stok_kodu LIMIT 3"));
+        ASSERT_EQ(kodlar.rowCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            db::Query(*ctx->company, QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, "
+                                                    "plasiyer_kodu, terminal_no, kayit_id, sp_onay) VALUES "
+                                                    "('120', :KOD, 2, 'H', '', 1, '120', :ONAY)"))
+                .bindText(QStringLiteral("KOD"), kodlar.text(i, QStringLiteral("stok_kodu")))
+                .bindInt(QStringLiteral("ONAY"), i < 2 ? 1 : 0)
+                .exec();
+        }
+    }
 
     FakeSepet sepet;
 
@@ -502,3 +522,90 @@ TEST(SiparisGonderBagla, PaymentHookMarksThePaymentTabAndBringsThePosPageForward
 }
 
 }  // namespace
+
+// The connection drops while the order is being saved, before the call
+// reaches the database or after it committed but before its answer: one
+// order either way, the basket as the database left it, and the user told
+// which happened.
+TEST_F(SiparisGonderTest, DroppedConnectionNeverDoublesOrLosesTheOrder)
+{
+    using Plan = db::EmbeddedBackend::FaultPlan;
+    const struct {
+        Plan::When when;
+        bool kaydedildi;
+    } durumlar[] = {{Plan::When::BeforeCall, false}, {Plan::When::AfterCall, true}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.kaydedildi ? "after the commit" : "before the call");
+        baglan();
+        dialogs.clearRecord();
+        sepet = FakeSepet();
+        gercekSepet();
+        const auto siparisSayisi = [&] {
+            return q(QStringLiteral("SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu = '120' AND terminal_no = 1"))
+                .value(0, 0)
+                .toInt();
+        };
+        const auto sepettekiler = [&] {
+            return q(QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = '120'")).value(0, 0).toInt();
+        };
+        const int onceki = siparisSayisi();
+
+        auto& backend = dynamic_cast<db::EmbeddedBackend&>(ctx->company->backend());
+        backend.injectFault({d.when, 1, kSiparisKaydet});
+        dialogs.answerConfirm(true).answerExec(sevkSec(QStringLiteral("GEL-AL")));
+        gonderici().actHemenSiparis();
+
+        ASSERT_TRUE(backend.faultFired());
+        ASSERT_TRUE(ctx->company->isOpen());  // reconnected
+        EXPECT_EQ(siparisSayisi(), onceki + (d.kaydedildi ? 1 : 0));
+        EXPECT_EQ(sepettekiler(), d.kaydedildi ? 1 : 3);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        const ScriptedDialogs::Message& m = dialogs.messages()[0];
+        if (d.kaydedildi) {
+            const int no = q(QStringLiteral("SELECT MAX(siparis_no) FROM tb_siparis WHERE cari_kodu = '120'")).value(0, 0).toInt();
+            EXPECT_EQ(m.text, QStringLiteral("Sunucu ile bağlantı koptu, ancak siparişiniz kaydedilmiştir. Tekrar "
+                                             "göndermeyiniz. Sipariş No : %1")
+                                  .arg(no));
+            EXPECT_EQ(m.kind, shell::MessageKind::Positive);
+            EXPECT_TRUE(sepet.not_.isEmpty());
+        } else {
+            EXPECT_EQ(m.text, QStringLiteral("Sunucu ile bağlantı koptu, siparişiniz kaydedilmedi. Sepetiniz olduğu "
+                                             "gibi duruyor; siparişi yeniden gönderebilirsiniz."));
+            EXPECT_EQ(m.kind, shell::MessageKind::Attention);
+            EXPECT_EQ(sepet.not_, FakeSepet().not_);
+            EXPECT_FALSE(m.text.startsWith(QStringLiteral("Sipariş Kaydedilemedi")));
+
+            // Sending again now places exactly one order.
+            dialogs.answerConfirm(true).answerExec(sevkSec(QStringLiteral("GEL-AL")));
+            gonderici().actHemenSiparis();
+            EXPECT_EQ(siparisSayisi(), onceki + 1);
+            EXPECT_EQ(sepettekiler(), 1);
+            ASSERT_EQ(dialogs.messages().size(), 2u);
+            EXPECT_TRUE(dialogs.messages()[1].text.startsWith(QStringLiteral("Sipariş Başarıyla Kaydedildi ."))) << dialogs.messages()[1].text.toStdString();
+        }
+    }
+}
+
+// The order note "Notlar" (at most 280 characters) with what users have typed
+// into such boxes: the order is placed and keeps the note as it was given.
+TEST_F(SiparisGonderTest, BadOrderNoteIsKeptAsAValue)
+{
+    baglan();
+    const int urunler = q(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit")).value(0, 0).toInt();
+    for (const testsupport::BadText& b : testsupport::badTexts()) {
+        SCOPED_TRACE(b.name);
+        gercekSepet();
+        dialogs.clearRecord();
+        sepet = FakeSepet();
+        sepet.not_ = b.text.left(280);
+        dialogs.answerConfirm(true).answerExec(sevkSec(QStringLiteral("GEL-AL")));
+        EXPECT_NO_THROW(gonderici().actHemenSiparis());
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("Sipariş Başarıyla Kaydedildi .")))
+            << dialogs.messages()[0].text.toStdString();
+        const db::RowSet r = q(QStringLiteral("SELECT siparis_not FROM tb_siparis WHERE siparis_no = "
+                                              "(SELECT MAX(siparis_no) FROM tb_siparis)"));
+        EXPECT_EQ(r.text(0, QStringLiteral("siparis_not")), b.text.left(280));
+    }
+    EXPECT_EQ(q(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit")).value(0, 0).toInt(), urunler);
+}

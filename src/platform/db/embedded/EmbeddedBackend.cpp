@@ -6,6 +6,7 @@
 #include "platform/db/embedded/SqlFunctions.h"
 
 #include <QFileInfo>
+#include <type_traits>
 #include <sqlite3.h>
 
 namespace db {
@@ -305,24 +306,67 @@ void EmbeddedBackend::execPlain(const char* sql)
     if (rc != SQLITE_OK) fail(rc, QString::fromLatin1(sql));
 }
 
+void EmbeddedBackend::injectFault(FaultPlan plan)
+{
+    m_fault = std::move(plan);
+    m_faultCount = 0;
+    m_faultFired = false;
+}
+
+bool EmbeddedBackend::faultDue(const QString& text)
+{
+    if (m_fault.when == FaultPlan::When::Never) return false;
+    if (!m_fault.matching.isEmpty() && !text.contains(m_fault.matching, Qt::CaseInsensitive)) return false;
+    return ++m_faultCount == m_fault.call;
+}
+
+void EmbeddedBackend::dropConnection()
+{
+    m_fault.when = FaultPlan::When::Never;
+    m_faultFired = true;
+    // Closing a SQLite connection rolls back what it had not committed.
+    close();
+    throw Error(QStringLiteral("[08S01] Communication link failure"), Error::Kind::ConnectionLost,
+                QStringLiteral("08S01"));
+}
+
+template <typename F>
+auto EmbeddedBackend::underFaultPlan(const QString& text, F&& call) -> decltype(call())
+{
+    if (!faultDue(text)) return call();
+    if (m_fault.when == FaultPlan::When::BeforeCall) dropConnection();
+    if constexpr (std::is_void_v<decltype(call())>) {
+        call();
+        dropConnection();
+    } else {
+        auto answer = call();
+        (void)answer;
+        dropConnection();
+    }
+}
+
 ExecResult EmbeddedBackend::execute(const QString& sql, const Params& params, int timeoutSeconds)
 {
     ensureOpen();
     checkParamCount(sql);
-    Vars vars;
-    for (const Param& p : params) vars.insert(p.name.toLower(), {convertTo(p.type, p.value), p.type});
-    startClock(timeoutSeconds);
-    struct Reset { qint64& d; ~Reset() { d = -1; } } reset{m_deadlineMs};
-    return runBatch(sql, vars, 0);
+    return underFaultPlan(sql, [&] {
+        Vars vars;
+        for (const Param& p : params) vars.insert(p.name.toLower(), {convertTo(p.type, p.value), p.type});
+        startClock(timeoutSeconds);
+        struct Reset { qint64& d; ~Reset() { d = -1; } } reset{m_deadlineMs};
+        return runBatch(sql, vars, 0);
+    });
 }
 
 ExecResult EmbeddedBackend::callProcedure(const QString& name, Params& params, int timeoutSeconds)
 {
     ensureOpen();
     if (params.size() > kMaxRequestParams) tooManyParams(int(params.size()));
-    startClock(timeoutSeconds);
-    struct Reset { qint64& d; ~Reset() { d = -1; } } reset{m_deadlineMs};
-    return invoke(procedure(name), params, 0);
+    return underFaultPlan(name, [&] {
+        startClock(timeoutSeconds);
+        struct Reset { qint64& d; ~Reset() { d = -1; } } reset{m_deadlineMs};
+        return invoke(procedure(name), params, 0);
+    });
 }
 
 QVector<ParamDesc> EmbeddedBackend::describeProcedure(const QString& name)
@@ -814,7 +858,11 @@ void EmbeddedBackend::stepPlain(const QString& sqliteText)
 }
 
 void EmbeddedBackend::begin() { execPlain("BEGIN"); }
-void EmbeddedBackend::commit() { execPlain("COMMIT"); }
+void EmbeddedBackend::commit()
+{
+    ensureOpen();
+    underFaultPlan(QStringLiteral("COMMIT"), [&] { execPlain("COMMIT"); });
+}
 void EmbeddedBackend::rollback() { execPlain("ROLLBACK"); }
 
 bool EmbeddedBackend::inTransaction() const { return m_db && !sqlite3_get_autocommit(m_db); }

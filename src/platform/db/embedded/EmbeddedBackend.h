@@ -42,7 +42,34 @@ public:
     // Default: the procedures built into the program.
     static QStringList defaultProcedureFolders();
 
+    // For tests of lost connections: the connection drops at a chosen call,
+    // as a server or network going away would. Calls are statements
+    // (execute), procedure calls and commits; with `matching` set only those
+    // whose text or procedure name contains it (any case) are counted.
+    //   BeforeCall: the n-th call never reaches the database.
+    //   AfterCall:  the n-th call runs and, outside a transaction, is
+    //               committed; the answer is lost with the connection.
+    // A drop closes the connection (an open transaction is rolled back) and
+    // raises ConnectionLost; later calls fail until it is opened again. The
+    // plan fires once and counting starts when it is set.
+    struct FaultPlan {
+        enum class When { Never, BeforeCall, AfterCall };
+        When when = When::Never;
+        int call = 1;
+        QString matching;
+    };
+    void injectFault(FaultPlan plan);
+    // Whether the planned drop has happened.
+    bool faultFired() const { return m_faultFired; }
+
 private:
+    // Counts a call against the fault plan; true when it is the one to drop at.
+    bool faultDue(const QString& text);
+    [[noreturn]] void dropConnection();
+    // Runs one counted call under the fault plan.
+    template <typename F>
+    auto underFaultPlan(const QString& text, F&& call) -> decltype(call());
+
     // Look-ups by the identity of a text's buffer instead of its content. The
     // statements of a procedure reach the caches as the same shared QString
     // on every call, and hashing a body of several kilobytes costs more than
@@ -150,6 +177,9 @@ private:
     ByBuffer<sqlite3_stmt*> m_statementByBuffer;
     QElapsedTimer m_clock;
     qint64 m_deadlineMs = -1;
+    FaultPlan m_fault;
+    int m_faultCount = 0;
+    bool m_faultFired = false;
 };
 
 }  // namespace db

@@ -1,0 +1,1 @@
+select CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) AS BIT) AS ISKOSUL,siparis_no,cari_kodu from tb_siparis,tb_carisabit where siparis_no=:siparis_no and tb_siparis.cari_kodu=tb_carisabit.cari_kod
