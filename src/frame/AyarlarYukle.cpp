@@ -246,6 +246,11 @@ void AcilisBildirimi(AppContext& ctx, TfrmListeMain& window)
 }
 
 
+double DovizKuruGetir(db::Connection& connection, int dovizId)
+{
+    return catalogue::DovizPanel::kur(connection, dovizId);
+}
+
 void PlasiyerListesiDoldur(AppContext& ctx, TfrmListeMain& window)
 {
     const auto kodlar = plasiyerKodlari(*ctx.company);

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 #include <vector>
 
 namespace shell {
@@ -30,6 +34,9 @@ void EkranProfiliUygula(AppContext& ctx, TfrmListeMain& window);
 // The start-up notice (ap_GetMessage, place "A"), shown modally. An error is
 // shown as "Hata : <text>" and start-up goes on.
 void AcilisBildirimi(AppContext& ctx, TfrmListeMain& window);
+
+// DOVIZ_DEGER of the currency, 0 when there is no row.
+double DovizKuruGetir(db::Connection& connection, int dovizId);
 
 // Fills every salesman picker of the window (premium report, salesman
 // analyses) that exists; each is cleared first. Nothing happens without rows.

@@ -162,11 +162,6 @@ TarihAraligi bugunAraligi(const QDate& bugun)
 
 // ---------------------------------------------------------------- queries
 
-double DovizKuruGetir(db::Connection& connection, int dovizId)
-{
-    return catalogue::DovizPanel::kur(connection, dovizId);
-}
-
 std::vector<SevkiyatYeri> SubeDepoYukle(db::Connection& connection, bool cokluSube)
 {
     const QString sql = cokluSube ? QStringLiteral("SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_SUBELER")

@@ -33,9 +33,6 @@ void ayarlariOku(TProperties& p, const db::RowSet& rows, int row = 0);
 
 // --- Small start-up queries ------------------------------------------------
 
-// DOVIZ_DEGER of the currency, 0 when there is no row.
-double DovizKuruGetir(db::Connection& connection, int dovizId);
-
 // One shipping place of "Sevkiyat Yeri".
 struct SevkiyatYeri {
     QString baslik;  // SUBE_ADI
