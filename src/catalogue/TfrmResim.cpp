@@ -111,6 +111,10 @@ TfrmResim::TfrmResim(db::Connection& company, QWidget* parent) : QDialog(parent)
     m_stokAdi->setObjectName(QStringLiteral("mmStokAdi"));
     m_stokAdi->setReadOnly(true);
     m_stokAdi->setFixedSize(478, 56);
+    // A name that wraps onto the last line would otherwise bring the scroll
+    // bar in and out without end.
+    m_stokAdi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_stokAdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     header->addWidget(m_stokKodu, 0, Qt::AlignTop);
     header->addWidget(m_stokAdi);
     header->addStretch();
