@@ -199,10 +199,12 @@ AramaSayfasi* AramaSayfasi::yerlestir(shell::PageHost& window)
     bagla("ackHizliArama", [page] { page->ackHizliAramaExecute(); });
     bagla("ackResim", [page] {
         // Anywhere on the search tab: the picture of the current row.
+        // Only a product that has pictures opens the window.
         if (page->aramaSekmesiAktif())
             page->seciliIcin([page](const QString& kod) {
-                if (page->ResimGoster)
-                    page->ResimGoster(kod, page->hucre(page->m_grid->currentSourceRow(), QStringLiteral("stok_adi")));
+                const int satir = page->m_grid->currentSourceRow();
+                if (page->ResimGoster && page->hucre(satir, QStringLiteral("IMG")) == QLatin1String("1"))
+                    page->ResimGoster(kod, page->hucre(satir, QStringLiteral("stok_adi")));
             });
     });
     return page;
@@ -1067,7 +1069,12 @@ void AramaSayfasi::hucreCiftTiklandi(int satir, const QString& kolon)
     const int muadil = hucre(satir, QStringLiteral("muadil")).toInt();
 
     if (kolon == QLatin1String(kResimKolonu)) {
-        if (hucre(satir, QStringLiteral("IMG")) == QLatin1String("1") && ResimGoster)
+        if (hucre(satir, QStringLiteral("IMG")) != QLatin1String("1"))
+            return;
+        // The grid goes along so that the window can step through the result.
+        if (ResimListesiGoster)
+            ResimListesiGoster(stokKodu, hucre(satir, QStringLiteral("stok_adi")), m_grid);
+        else if (ResimGoster)
             ResimGoster(stokKodu, hucre(satir, QStringLiteral("stok_adi")));
         return;
     }

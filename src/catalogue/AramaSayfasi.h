@@ -78,6 +78,9 @@ public:
     std::function<void(const QString& stokKodu, const QString& gonderimYeri)> SiparisEkle;
     // The image dialog of a product.
     std::function<void(const QString& stokKodu, const QString& stokAdi)> ResimGoster;
+    // The image dialog opened from the result grid, which hands over the
+    // grid to step through. Unset: ResimGoster.
+    std::function<void(const QString& stokKodu, const QString& stokAdi, grid::DataGrid* liste)> ResimListesiGoster;
     // The equivalents dialog (setting MuadilUygulama on, or a product out of
     // stock with YoksaMuadilGoster on). Unset: the page's own equivalents
     // search runs instead.

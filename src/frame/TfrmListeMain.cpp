@@ -1,6 +1,7 @@
 #include "frame/TfrmListeMain.h"
 
 #include "catalogue/AramaSayfasi.h"
+#include "catalogue/KatalogEkranlari.h"
 #include "catalogue/StokBilgi.h"
 #include "data/CariIslemleri.h"
 #include "data/DataListeModul.h"
@@ -478,6 +479,8 @@ void TfrmListeMain::FormShow()
         m_arama = catalogue::AramaSayfasi::yerlestir(*this);
     // The basket, ordering and order-desk screens, connected to the search page.
     orders::siparisSayfalariniYerlestir(*this);
+    // The catalogue's own windows behind the search page's hooks.
+    catalogue::katalogEkranlariniBagla(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();

@@ -1,5 +1,7 @@
 #include "orders/SiparisSayfalari.h"
 
+#include "catalogue/KatalogEkranlari.h"
+
 #include "orders/basket/SepetIslemleri.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/basket/SiparisEkle.h"
@@ -76,6 +78,9 @@ void siparisSayfalariniYerlestir(shell::PageHost& window)
     SepetSayfasi* sepet = SepetSayfasi::yerlestir(window);
     sepet->SiparisEkle = [&window](const QString& stokKodu, const QString& gonderimYeri) {
         siparisEkle(window, stokKodu, gonderimYeri);
+    };
+    sepet->ResimGoster = [&window](const QString& stokKodu, const QString& stokAdi) {
+        catalogue::resimGoster(window, stokKodu, stokAdi);
     };
     SiparisGonderici* gonderici = siparisGonderBagla(window, *sepet);
     sepet->SiparisGonder = [gonderici] { gonderici->actHemenSiparis(); };
