@@ -92,8 +92,11 @@ IniDocument IniDocument::parse(const QByteArray& raw)
     }
     doc.m_crlf = text.contains(QLatin1String("\r\n"));
     doc.m_lines = text.split(QLatin1Char('\n'));
+    // Carriage returns at a line's end are line-end debris, however many:
+    // kept, one would come back as a CR LF ending and change the file's style
+    // on the next write.
     for (QString& l : doc.m_lines) {
-        if (l.endsWith(QLatin1Char('\r')))
+        while (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
     }
     if (!doc.m_lines.isEmpty() && doc.m_lines.back().isEmpty())

@@ -107,6 +107,28 @@ TEST_F(AyarlarIniTest, EightBitFileStaysEightBit)
     EXPECT_EQ(readFile(), QByteArray("[Giris]\nbayi_kodu=ŞUBE\nTerminal=ğ\n"));
 }
 
+TEST(IniDocumentLineEnds, AWrittenFileKeepsItsLineEndsOnTheNextWrite)
+{
+    // Stray carriage returns at a line's end (found by fuzzing): written
+    // back with LF endings, they must not turn the next write into CR LF.
+    const struct {
+        const char* name;
+        QByteArray raw;
+    } cases[] = {
+        {"two stray CRs at the end", QByteArray("[Connect]\nHost=a\r\r", 19)},
+        {"stray CRs before LF", QByteArray("[Connect]\r\r\nHost=a\r\r\n")},
+        {"CR LF file", QByteArray("[Connect]\r\nHost=a\r\n")},
+        {"CR inside a line", QByteArray("a\rb\n[Connect]\nHost=a\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray once = IniDocument::parse(c.raw).serialize();
+        EXPECT_EQ(IniDocument::parse(once).serialize(), once);
+        EXPECT_EQ(IniDocument::parse(once).value(QStringLiteral("Connect"), QStringLiteral("Host")),
+                  std::optional<QString>(QStringLiteral("a")));
+    }
+}
+
 TEST_F(AyarlarIniTest, UnreadableFileIsReportedAndWritesFailQuietly)
 {
     // A folder where the file should be cannot be read as a file.
