@@ -115,7 +115,7 @@ TEST(IniDocumentLineEnds, AWrittenFileKeepsItsLineEndsOnTheNextWrite)
         const char* name;
         QByteArray raw;
     } cases[] = {
-        {"two stray CRs at the end", QByteArray("[Connect]\nHost=a\r\r", 19)},
+        {"two stray CRs at the end", QByteArray("[Connect]\nHost=a\r\r")},
         {"stray CRs before LF", QByteArray("[Connect]\r\r\nHost=a\r\r\n")},
         {"CR LF file", QByteArray("[Connect]\r\nHost=a\r\n")},
         {"CR inside a line", QByteArray("a\rb\n[Connect]\nHost=a\n")},
