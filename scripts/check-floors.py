@@ -28,6 +28,7 @@ ALLOWED = {
     ("orders/basket", "orders/erp"), ("orders", "orders/basket"),
     ("orders", "orders/desk"), ("orders", "orders/erp"),
     ("server", "platform"),
+    ("platform/report", "platform/db"), ("platform/report", "platform/grid"),
 }
 
 

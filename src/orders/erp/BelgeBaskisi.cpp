@@ -3,18 +3,10 @@
 #include "orders/erp/NetsisArayuzu.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
-#include "platform/grid/DisplayFormat.h"
 #include "shell/Dialogs.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-
-#include <algorithm>
+#include <QDateTime>
+#include <QDialog>
 
 namespace orders::erp {
 
@@ -34,8 +26,6 @@ const Kaynak kKaynaklar[] = {
     {belgeTipi::MusteriSiparisi, "TBLSIPAMAS", "TBLSIPATRA", "6", "EKALAN1", "STRA_SIPKONT", "MÜŞTERİ SİPARİŞİ"},
     {belgeTipi::SatisIrsaliyesi, "TBLFATUIRS", "TBLSTHAR", "3", "EKALAN", "INCKEYNO", "SATIŞ İRSALİYESİ"},
 };
-
-QString para(double v) { return grid::formatNumber(v, QStringLiteral(",0.00;-,0.00")); }
 
 QDate tarihOku(const QVariant& v)
 {
@@ -131,206 +121,158 @@ BelgeBaskisi belgeBaskisiOku(db::Connection& baglanti, int tip, const QString& b
 
 namespace {
 
-// Page geometry in points (1/72 inch); the painter is scaled to it.
-struct Sayfa {
-    double genislik = 0;
-    double yukseklik = 0;
-};
-
 constexpr double kSatir = 14;
-constexpr double kUstAlan = 150;   // title and header block on the first page
-constexpr double kTabloBasi = 18;  // column captions
-constexpr double kAltBilgi = 24;   // page number
-constexpr double kToplamAlani = 110;
+constexpr const char* kPara = ",0.00;-,0.00";
 
 struct Kolon {
     const char* baslik;
+    const char* alan;
     double oran;  // share of the width
     bool sayi;
 };
 
 const Kolon kKolonlar[] = {
-    {"Sıra", 0.05, true},       {"Stok Kodu", 0.17, false}, {"Stok Adı", 0.36, false}, {"Miktar", 0.09, true},
-    {"Brüt Fiyat", 0.11, true}, {"Net Fiyat", 0.11, true},  {"Tutar", 0.11, true},
+    {"Sıra", "SIRA", 0.05, true},           {"Stok Kodu", "STOK_KODU", 0.17, false},
+    {"Stok Adı", "STOK_ADI", 0.36, false},  {"Miktar", "MIKTAR", 0.09, true},
+    {"Brüt Fiyat", "BRUT_FIYAT", 0.11, true}, {"Net Fiyat", "NET_FIYAT", 0.11, true},
+    {"Tutar", "TUTAR", 0.11, true},
 };
-
-QFont yazi(double boy, bool kalin = false)
-{
-    QFont f(QStringLiteral("Sans"));
-    f.setPixelSize(int(boy));
-    f.setBold(kalin);
-    return f;
-}
-
-void metin(QPainter& p, const QRectF& r, const QString& s, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    const QFontMetricsF fm(p.font());
-    p.drawText(r, int(a), fm.elidedText(s, Qt::ElideRight, r.width()));
-}
-
-void tabloBasi(QPainter& p, double y, double genislik)
-{
-    p.setFont(yazi(8, true));
-    double x = 0;
-    for (const Kolon& k : kKolonlar) {
-        const double w = k.oran * genislik;
-        metin(p, QRectF(x + 2, y, w - 4, kTabloBasi), QString::fromUtf8(k.baslik),
-              (k.sayi ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        x += w;
-    }
-    p.drawLine(QPointF(0, y + kTabloBasi), QPointF(genislik, y + kTabloBasi));
-}
-
-void satirCiz(QPainter& p, double y, double genislik, const BelgeBaskisi::Satir& s)
-{
-    p.setFont(yazi(8));
-    const QString degerler[] = {QString::number(s.sira), s.stokKodu,
-                                s.aciklama.isEmpty() ? s.stokAdi : s.stokAdi + QStringLiteral(" (") + s.aciklama + QLatin1Char(')'),
-                                grid::generalNumber(s.miktar), para(s.brutFiyat), para(s.netFiyat), para(s.tutar)};
-    double x = 0;
-    for (int i = 0; i < int(std::size(kKolonlar)); ++i) {
-        const double w = kKolonlar[i].oran * genislik;
-        metin(p, QRectF(x + 2, y, w - 4, kSatir), degerler[i],
-              (kKolonlar[i].sayi ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        x += w;
-    }
-}
 
 }  // namespace
 
+report::Report belgeRaporu(const BelgeBaskisi& b)
+{
+    using report::Element;
+    report::Report r;
+    r.setPage(QPageSize(QPageSize::A4), QMarginsF(12, 12, 12, 12));
+    r.setTitle(b.baslik + QLatin1Char(' ') + b.belgeNo);
+    const double g = r.contentSize().width();
+
+    r.setVariable(QStringLiteral("BASLIK"), b.baslik);
+    r.setVariable(QStringLiteral("BELGE_NO"), b.belgeNo);
+    r.setVariable(QStringLiteral("TARIH"), b.tarih);
+    r.setVariable(QStringLiteral("CARI_KOD"), b.cariKod);
+    r.setVariable(QStringLiteral("CARI_ISIM"), b.cariIsim);
+    r.setVariable(QStringLiteral("ADRES"), b.adres);
+    r.setVariable(QStringLiteral("IL_ILCE"), b.ilIlce);
+    r.setVariable(QStringLiteral("PLASIYER"), b.plasiyerKodu);
+    r.setVariable(QStringLiteral("REFERANS"), b.referans);
+
+    // The title and the header block, on the first page.
+    r.titleBand.height = 150;
+    r.titleBand.elements << Element::label(QRectF(0, 0, g, 24), QStringLiteral("[BASLIK]"),
+                                           Qt::AlignHCenter | Qt::AlignVCenter, 14, true);
+    const QString sol[] = {QStringLiteral("Cari Kodu : [CARI_KOD]"), QStringLiteral("Cari İsim : [CARI_ISIM]"),
+                           QStringLiteral("Adres : [ADRES]"), QStringLiteral("İlçe / İl : [IL_ILCE]")};
+    const QString sag[] = {QStringLiteral("Belge No : [BELGE_NO]"), QStringLiteral("Tarih : [TARIH]"),
+                           QStringLiteral("Plasiyer : [PLASIYER]"), QStringLiteral("Sipariş No : [REFERANS]")};
+    const double yarim = g / 2;
+    for (int i = 0; i < 4; ++i) {
+        const double y = 36 + i * (kSatir + 4);
+        r.titleBand.elements << Element::label(QRectF(0, y, yarim - 10, kSatir), sol[i])
+                             << Element::label(QRectF(yarim + 10, y, yarim - 10, kSatir), sag[i]);
+    }
+
+    // Column captions over the rows of every page.
+    r.columnHeader.height = 20;
+    r.dataBand.height = kSatir;
+    double x = 0;
+    for (const Kolon& k : kKolonlar) {
+        const double w = k.oran * g;
+        const Qt::Alignment hiza = (k.sayi ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        r.columnHeader.elements << Element::label(QRectF(x + 2, 0, w - 4, 18), QString::fromUtf8(k.baslik), hiza, 8, true);
+        Element alan = Element::label(QRectF(x + 2, 0, w - 4, kSatir),
+                                      QStringLiteral("[%1]").arg(QLatin1String(k.alan)), hiza, 8);
+        if (k.sayi && qstrcmp(k.alan, "MIKTAR") != 0 && qstrcmp(k.alan, "SIRA") != 0)
+            alan.format = QString::fromLatin1(kPara);
+        r.dataBand.elements << alan;
+        x += w;
+    }
+    r.columnHeader.elements << Element::line(QRectF(0, 18, g, 0));
+
+    QList<QVariantMap> satirlar;
+    for (const BelgeBaskisi::Satir& s : b.satirlar) {
+        satirlar.append(QVariantMap{{QStringLiteral("SIRA"), s.sira},
+                         {QStringLiteral("STOK_KODU"), s.stokKodu},
+                         {QStringLiteral("STOK_ADI"), s.aciklama.isEmpty()
+                                                          ? s.stokAdi
+                                                          : s.stokAdi + QStringLiteral(" (") + s.aciklama + QLatin1Char(')')},
+                         {QStringLiteral("MIKTAR"), s.miktar},
+                         {QStringLiteral("BRUT_FIYAT"), s.brutFiyat},
+                         {QStringLiteral("NET_FIYAT"), s.netFiyat},
+                         {QStringLiteral("TUTAR"), s.tutar}});
+    }
+    r.setDataSet(QStringLiteral("satirlar"), report::DataSet::fromMaps(satirlar));
+    r.setDataBand(QStringLiteral("satirlar"));
+
+    // Totals and notes after the last row.
+    QVector<std::pair<QString, double>> toplamlar = {{QStringLiteral("Brüt Toplam"), b.brutToplam},
+                                                     {QStringLiteral("İskonto"), b.iskonto}};
+    if (b.nakliye != 0) toplamlar.append({QStringLiteral("Nakliye"), b.nakliye});
+    toplamlar.append({QStringLiteral("KDV"), b.kdv});
+    toplamlar.append({QStringLiteral("Genel Toplam"), b.genelToplam});
+    double y = 8;
+    r.summary.elements << Element::line(QRectF(g * 0.55, y, g * 0.45, 0));
+    y += 4;
+    for (int i = 0; i < toplamlar.size(); ++i) {
+        const bool kalin = i == toplamlar.size() - 1;
+        const QString ad = QStringLiteral("TOPLAM%1").arg(i);
+        r.setVariable(ad, toplamlar[i].second);
+        r.summary.elements << Element::label(QRectF(g * 0.55, y, g * 0.25, kSatir), toplamlar[i].first + QStringLiteral(" :"),
+                                             Qt::AlignLeft | Qt::AlignVCenter, 9, kalin)
+                           << Element::number(QRectF(g * 0.80, y, g * 0.20, kSatir), QLatin1Char('[') + ad + QLatin1Char(']'),
+                                              QString::fromLatin1(kPara), 9, kalin);
+        y += kSatir;
+    }
+    if (!b.notlar.isEmpty()) {
+        y += 8;
+        r.summary.elements << Element::label(QRectF(0, y, g, kSatir), QStringLiteral("NOTLAR:"),
+                                             Qt::AlignLeft | Qt::AlignVCenter, 9, true);
+        y += kSatir;
+        for (int i = 0; i < b.notlar.size(); ++i) {
+            const QString ad = QStringLiteral("NOT%1").arg(i + 1);
+            r.setVariable(ad, b.notlar[i]);
+            r.summary.elements << Element::label(QRectF(0, y, g, kSatir), QLatin1Char('[') + ad + QLatin1Char(']'),
+                                                 Qt::AlignLeft | Qt::AlignVCenter, 8);
+            y += kSatir;
+        }
+    }
+    r.summary.height = y;
+
+    r.pageFooter.height = 24;
+    r.pageFooter.elements << Element::label(QRectF(0, 8, g, kSatir), QStringLiteral("Sayfa [Page#] / [TotalPages#]"),
+                                            Qt::AlignRight | Qt::AlignVCenter, 8);
+    return r;
+}
+
 void belgeyiCiz(QPagedPaintDevice& cihaz, const BelgeBaskisi& b)
 {
-    QPainter p;
-    if (!p.begin(&cihaz)) throw NetsisHatasi(QStringLiteral("Baskı başlatılamadı"));
-    const double olcek = cihaz.logicalDpiX() / 72.0;
-    const QRect alan = cihaz.pageLayout().paintRectPixels(cihaz.logicalDpiX());
-    Sayfa s{alan.width() / olcek, alan.height() / olcek};
-
-    // How many rows fit: the first page carries the header block, the last
-    // one the totals and notes.
-    const int ilkSayfa = std::max(1, int((s.yukseklik - kUstAlan - kTabloBasi - kAltBilgi) / kSatir));
-    const int digerSayfa = std::max(1, int((s.yukseklik - kTabloBasi - kAltBilgi) / kSatir));
-    const double notAlani = kSatir * (b.notlar.size() + 1);
-    QVector<int> dagilim;  // rows per page
-    int kalan = int(b.satirlar.size());
-    dagilim.append(std::min(kalan, ilkSayfa));
-    kalan -= dagilim.back();
-    while (kalan > 0) {
-        dagilim.append(std::min(kalan, digerSayfa));
-        kalan -= dagilim.back();
+    try {
+        report::paint(belgeRaporu(b).layout(), cihaz);
+    } catch (const report::Error& e) {
+        throw NetsisHatasi(e.text());
     }
-    // The totals need room below the last rows.
-    const double sonSayfaTabani =
-        (dagilim.size() == 1 ? kUstAlan : 0) + kTabloBasi + dagilim.back() * kSatir + kToplamAlani + notAlani;
-    const bool ekSayfa = sonSayfaTabani > s.yukseklik - kAltBilgi;
-    const int sayfaSayisi = int(dagilim.size()) + (ekSayfa ? 1 : 0);
-
-    int satir = 0;
-    double y = 0;
-    for (int sayfa = 0; sayfa < sayfaSayisi; ++sayfa) {
-        if (sayfa > 0) cihaz.newPage();
-        p.resetTransform();
-        p.translate(alan.topLeft());
-        p.scale(olcek, olcek);
-        p.setPen(Qt::black);
-        y = 0;
-        if (sayfa == 0) {
-            p.setFont(yazi(14, true));
-            metin(p, QRectF(0, y, s.genislik, 24), b.baslik, Qt::AlignHCenter | Qt::AlignVCenter);
-            y += 36;
-            p.setFont(yazi(9));
-            const double yarim = s.genislik / 2;
-            const QString sol[] = {QStringLiteral("Cari Kodu : ") + b.cariKod, QStringLiteral("Cari İsim : ") + b.cariIsim,
-                                   QStringLiteral("Adres : ") + b.adres, QStringLiteral("İlçe / İl : ") + b.ilIlce};
-            const QString sag[] = {QStringLiteral("Belge No : ") + b.belgeNo,
-                                   QStringLiteral("Tarih : ") + b.tarih.toString(QStringLiteral("dd.MM.yyyy")),
-                                   QStringLiteral("Plasiyer : ") + b.plasiyerKodu,
-                                   QStringLiteral("Sipariş No : ") + b.referans};
-            for (int i = 0; i < 4; ++i) {
-                metin(p, QRectF(0, y, yarim - 10, kSatir), sol[i]);
-                metin(p, QRectF(yarim + 10, y, yarim - 10, kSatir), sag[i]);
-                y += kSatir + 4;
-            }
-            y = kUstAlan;
-        }
-        const int adet = sayfa < dagilim.size() ? dagilim[sayfa] : 0;
-        if (adet > 0 || sayfa == 0) {
-            tabloBasi(p, y, s.genislik);
-            y += kTabloBasi + 2;
-            for (int i = 0; i < adet; ++i, ++satir) {
-                satirCiz(p, y, s.genislik, b.satirlar[satir]);
-                y += kSatir;
-            }
-        }
-        if (sayfa == sayfaSayisi - 1) {
-            y += 8;
-            p.drawLine(QPointF(s.genislik * 0.55, y), QPointF(s.genislik, y));
-            y += 4;
-            QVector<std::pair<QString, double>> toplamlar = {{QStringLiteral("Brüt Toplam"), b.brutToplam},
-                                                             {QStringLiteral("İskonto"), b.iskonto}};
-            if (b.nakliye != 0) toplamlar.append({QStringLiteral("Nakliye"), b.nakliye});
-            toplamlar.append({QStringLiteral("KDV"), b.kdv});
-            toplamlar.append({QStringLiteral("Genel Toplam"), b.genelToplam});
-            for (int i = 0; i < toplamlar.size(); ++i) {
-                p.setFont(yazi(9, i == toplamlar.size() - 1));
-                metin(p, QRectF(s.genislik * 0.55, y, s.genislik * 0.25, kSatir), toplamlar[i].first + QStringLiteral(" :"));
-                metin(p, QRectF(s.genislik * 0.80, y, s.genislik * 0.20, kSatir), para(toplamlar[i].second),
-                      Qt::AlignRight | Qt::AlignVCenter);
-                y += kSatir;
-            }
-            if (!b.notlar.isEmpty()) {
-                y += 8;
-                p.setFont(yazi(9, true));
-                metin(p, QRectF(0, y, s.genislik, kSatir), QStringLiteral("NOTLAR:"));
-                y += kSatir;
-                p.setFont(yazi(8));
-                for (const QString& n : b.notlar) {
-                    metin(p, QRectF(0, y, s.genislik, kSatir), n);
-                    y += kSatir;
-                }
-            }
-        }
-        p.setFont(yazi(8));
-        metin(p, QRectF(0, s.yukseklik - kAltBilgi + 8, s.genislik, kSatir),
-              QStringLiteral("Sayfa %1 / %2").arg(sayfa + 1).arg(sayfaSayisi), Qt::AlignRight | Qt::AlignVCenter);
-    }
-    p.end();
 }
 
 void belgeyiPdfYaz(const BelgeBaskisi& baski, const QString& yol)
 {
-    QPdfWriter w(yol);
-    w.setResolution(300);
-    w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
-                                QPageLayout::Millimeter));
-    w.setTitle(baski.baslik + QLatin1Char(' ') + baski.belgeNo);
-    w.setCreator(QStringLiteral("Bayi"));
     try {
-        belgeyiCiz(w, baski);
-    } catch (const NetsisHatasi&) {
-        throw NetsisHatasi(QStringLiteral("PDF dosyası yazılamadı: %1").arg(yol));
+        report::writePdf(belgeRaporu(baski), yol);
+    } catch (const report::Error& e) {
+        throw NetsisHatasi(e.text());
     }
 }
 
 void belgeyiOnizle(const BelgeBaskisi& baski, shell::Dialogs& dialogs)
 {
-    QPrinter yazici(QPrinter::HighResolution);
-    yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
-                                     QPageLayout::Millimeter));
-    yazici.setDocName(baski.baslik + QLatin1Char(' ') + baski.belgeNo);
-    QPrintPreviewDialog pencere(&yazici);
-    pencere.setObjectName(QStringLiteral("frmBelgeOnizleme"));
-    pencere.setWindowTitle(baski.baslik + QStringLiteral(" - ") + baski.belgeNo);
-    QObject::connect(&pencere, &QPrintPreviewDialog::paintRequested, &pencere,
-                     [&baski](QPrinter* p) {
-                         // No exception may cross the preview's event loop; a
-                         // printer that cannot start just shows no page.
-                         try {
-                             belgeyiCiz(*p, baski);
-                         } catch (const NetsisHatasi&) {
-                         }
-                     });
-    dialogs.exec(pencere);
+    report::PreviewHooks kancalar;
+    kancalar.exec = [&dialogs](QDialog& d) { return dialogs.exec(d); };
+    kancalar.saveFileName = [&dialogs](const QString& baslik, const QString& filtre, const QString& ad) {
+        return dialogs.saveFileName(baslik, filtre, ad);
+    };
+    kancalar.error = [&dialogs](const QString& metin) { dialogs.message(metin, shell::MessageKind::Warning); };
+    const report::Report r = belgeRaporu(baski);
+    report::preview(r, QStringLiteral("frmBelgeOnizleme"), kancalar);
 }
 
 }  // namespace orders::erp

@@ -4,6 +4,8 @@
 // read from the ERP tables, drawn on A4 pages, written to a PDF file or shown
 // in a print preview.
 
+#include "platform/report/Report.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -52,6 +54,11 @@ struct BelgeBaskisi {
 
 // Reads a saved document; throws NetsisHatasi when there is no such document.
 BelgeBaskisi belgeBaskisiOku(db::Connection& baglanti, int tip, const QString& belgeNo, const QString& cariKod);
+
+// The printout as a band report: the title and header block on the first
+// page, column captions on every page, one band per line, the totals and
+// notes after the last line, "Sayfa n / m" at the foot of each page.
+report::Report belgeRaporu(const BelgeBaskisi& baski);
 
 // Draws the printout on a paged device (PDF writer or printer), page after page.
 void belgeyiCiz(QPagedPaintDevice& cihaz, const BelgeBaskisi& baski);
