@@ -9,6 +9,7 @@
 #include "platform/db/RowSetModel.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/GridFooter.h"
+#include "shell/AltSayfalar.h"
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"
 #include "shell/LayoutStore.h"
@@ -156,14 +157,7 @@ SiparisOnaySayfasi::~SiparisOnaySayfasi() = default;
 SiparisOnaySayfasi* SiparisOnaySayfasi::yerlestir(shell::PageHost& window)
 {
     QWidget* tab = window.page(QStringLiteral("tabSatisDestek"));
-    auto* sayfalar = tab->findChild<QTabWidget*>(QStringLiteral("pgcSatisDestek"));
-    if (!sayfalar) {
-        sayfalar = new QTabWidget(tab);
-        sayfalar->setObjectName(QStringLiteral("pgcSatisDestek"));
-        auto* l = tab->layout() ? tab->layout() : new QVBoxLayout(tab);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(sayfalar);
-    }
+    QTabWidget* sayfalar = shell::altSayfaKontrolu(window, QStringLiteral("tabSatisDestek"), QStringLiteral("pgcSatisDestek"));
     auto* onay = new QWidget(sayfalar);
     onay->setObjectName(QStringLiteral("tabSiparisOnay"));
     sayfalar->insertTab(0, onay, QStringLiteral("Sipariş Onay"));
