@@ -1029,6 +1029,10 @@ MuadilIstegi AramaSayfasi::muadilIstegi(const QString& muadilKod) const
         if (captions[d])
             istek.bakiyeBasliklari[d] = *captions[d];
     }
+    istek.fabrikaGorunur = m_grid->isColumnVisible(QStringLiteral("TSTOKDURUM"));
+    istek.koliGorunur = m_grid->isColumnVisible(QStringLiteral("br2_payda"));
+    if (auto* stokHareket = m_menu->findChild<QAction*>(QStringLiteral("mmStokHareket")))
+        istek.stokHareketGorunur = stokHareket->isVisible();
     return istek;
 }
 

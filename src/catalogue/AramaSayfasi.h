@@ -41,12 +41,16 @@ class StokSunum;
 
 // What the equivalents dialog is handed: the group and which stock-state and
 // balance columns of the three warehouses the result grid shows, with the
-// balance captions.
+// balance captions; whether it shows the factory-stock and carton columns,
+// and whether its menu shows "Stok Hareket".
 struct MuadilIstegi {
     QString muadilKod;
     std::array<bool, 3> stokDurumGorunur{};
     std::array<bool, 3> bakiyeGorunur{};
     std::array<QString, 3> bakiyeBasliklari;
+    bool fabrikaGorunur = false;
+    bool koliGorunur = false;
+    bool stokHareketGorunur = false;
 };
 
 // The search tab: the search panel (pnlSearchNew) with the quick-search box

@@ -2,7 +2,9 @@
 
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/TfrmResim.h"
+#include "catalogue/TfrmStokMuadil.h"
 #include "platform/grid/DataGrid.h"
+#include "shell/AltSayfalar.h"
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"
 #include "shell/PageHost.h"
@@ -24,12 +26,23 @@ void resimGoster(shell::PageHost& window, const QString& stokKodu, const QString
     ctx.dialogs.exec(dialog);
 }
 
+void stokMuadilTanimla(shell::PageHost& window)
+{
+    shell::AppContext& ctx = window.context();
+    TfrmStokMuadil form(ctx, &window.hostWindow());
+    form.FormShow();
+    ctx.dialogs.exec(form);
+}
+
 void katalogEkranlariniBagla(shell::PageHost& window)
 {
+    shell::PageHost* w = &window;
+    shell::islemDugmesi(window, QStringLiteral("btnMuadilTanim"), QStringLiteral("Muadil Ürün Tanımlama"),
+                        [w] { stokMuadilTanimla(*w); });
+
     AramaSayfasi* arama = AramaSayfasi::bul(window);
     if (!arama)
         return;
-    shell::PageHost* w = &window;
     arama->ResimGoster = [w](const QString& stokKodu, const QString& stokAdi) { resimGoster(*w, stokKodu, stokAdi); };
     arama->ResimListesiGoster = [w](const QString& stokKodu, const QString& stokAdi, grid::DataGrid* liste) {
         resimGoster(*w, stokKodu, stokAdi, liste);

@@ -89,8 +89,13 @@ void TStokBilgi::SepetKotrol(db::Connection& connection, const QString& cariKodu
 
 double TStokBilgi::SiparisKontrol(db::Connection& connection, const QString& cariKodu) const
 {
+    return bekleyenSiparisMiktari(connection, StokKodu, cariKodu);
+}
+
+double bekleyenSiparisMiktari(db::Connection& connection, const QString& stokKodu, const QString& cariKodu)
+{
     db::Query q(connection, QStringLiteral("EXEC ap_BekleyenSiparisMiktar :STOKKODU,:CARIKODU"));
-    q.bindText(QStringLiteral("STOKKODU"), StokKodu);
+    q.bindText(QStringLiteral("STOKKODU"), stokKodu);
     q.bindText(QStringLiteral("CARIKODU"), cariKodu);
     const db::RowSet rows = q.open();
     if (rows.isEmpty())

@@ -66,6 +66,11 @@ public:
     void UrunBilgisiniTemizle();
 };
 
+// Quantity of a product still on order for a customer
+// ("EXEC ap_BekleyenSiparisMiktar :STOKKODU,:CARIKODU"): the first column of
+// the first row, 0 without a row.
+double bekleyenSiparisMiktari(db::Connection& connection, const QString& stokKodu, const QString& cariKodu);
+
 // The run's one stock-information object; made on first use when the main
 // window has not made it yet.
 TStokBilgi& stokBilgi(shell::AppContext& ctx);

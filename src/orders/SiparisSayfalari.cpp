@@ -82,6 +82,7 @@ void siparisSayfalariniYerlestir(shell::PageHost& window)
     sepet->ResimGoster = [&window](const QString& stokKodu, const QString& stokAdi) {
         catalogue::resimGoster(window, stokKodu, stokAdi);
     };
+    sepet->MuadilGoster = [&window](const catalogue::MuadilIstegi& istek) { muadilGoster(window, istek); };
     SiparisGonderici* gonderici = siparisGonderBagla(window, *sepet);
     sepet->SiparisGonder = [gonderici] { gonderici->actHemenSiparis(); };
 

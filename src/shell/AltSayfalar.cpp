@@ -40,7 +40,8 @@ QWidget* altSayfa(PageHost& window, const QString& anaSayfa, const QString& sayf
     return sayfa;
 }
 
-QPushButton* islemDugmesi(PageHost& window, const QString& ad, const QString& baslik)
+QPushButton* islemDugmesi(PageHost& window, const QString& ad, const QString& baslik,
+                          std::function<void()> tiklandi)
 {
     QWidget* sayfa = altSayfa(window, QStringLiteral("tabSatisDestek"), QStringLiteral("pgcSatisDestek"),
                               QStringLiteral("tabIslemler"), QStringLiteral("İşlemler"));
@@ -59,6 +60,8 @@ QPushButton* islemDugmesi(PageHost& window, const QString& ad, const QString& ba
     dugme->setMinimumSize(200, 48);
     const int sira = sayfa->findChildren<QPushButton*>().size() - 1;
     izgara->addWidget(dugme, sira / 4, sira % 4);
+    if (tiklandi)
+        QObject::connect(dugme, &QPushButton::clicked, dugme, [f = std::move(tiklandi)] { f(); });
     return dugme;
 }
 

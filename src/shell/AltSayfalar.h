@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -22,9 +24,11 @@ QTabWidget* altSayfaKontrolu(PageHost& window, const QString& anaSayfa, const QS
 QWidget* altSayfa(PageHost& window, const QString& anaSayfa, const QString& sayfaKontrolu, const QString& ad,
                   const QString& baslik);
 
-// The sales-support page's "İşlemler" sub-page (tabIslemler): a column of
-// buttons that open the staff's maintenance forms. Returns the button with
-// the object name, made with the caption when new.
-QPushButton* islemDugmesi(PageHost& window, const QString& ad, const QString& baslik);
+// The sales-support page's "İşlemler" sub-page (tabIslemler): buttons that
+// open the staff's maintenance forms. Returns the button with the object
+// name; a new one gets the caption and runs `tiklandi` on each click (placing
+// the screens again changes nothing).
+QPushButton* islemDugmesi(PageHost& window, const QString& ad, const QString& baslik,
+                          std::function<void()> tiklandi);
 
 }  // namespace shell

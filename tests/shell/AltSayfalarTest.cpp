@@ -62,11 +62,16 @@ TEST(AltSayfalar, WhoeverComesFirstCreatesAndEveryoneElseFindsTheSamePages)
 TEST(AltSayfalar, MaintenanceButtonsGatherOnTheSalesSupportOperationsPage)
 {
     IkiSayfaliPencere w;
-    QPushButton* muadil = shell::islemDugmesi(w, "btnMuadilTanim", "Muadil Ürün Tanımlama");
-    QPushButton* tamamlayici = shell::islemDugmesi(w, "btnTamamlayiciTanim", "Tamamlayıcı Ürün Tanımlama");
+    int acilan = 0;
+    const auto ac = [&acilan] { ++acilan; };
+    QPushButton* muadil = shell::islemDugmesi(w, "btnMuadilTanim", "Muadil Ürün Tanımlama", ac);
+    QPushButton* tamamlayici = shell::islemDugmesi(w, "btnTamamlayiciTanim", "Tamamlayıcı Ürün Tanımlama", {});
     ASSERT_NE(muadil, nullptr);
-    EXPECT_EQ(shell::islemDugmesi(w, "btnMuadilTanim", "x"), muadil);
+    // Placed again (a second first show): the same button, still one action per click.
+    EXPECT_EQ(shell::islemDugmesi(w, "btnMuadilTanim", "x", ac), muadil);
     EXPECT_EQ(muadil->text(), "Muadil Ürün Tanımlama");
+    muadil->click();
+    EXPECT_EQ(acilan, 1);
     QWidget* islemler = w.page("tabSatisDestek")->findChild<QWidget*>("tabIslemler");
     ASSERT_NE(islemler, nullptr);
     EXPECT_EQ(muadil->parentWidget(), islemler);

@@ -3,6 +3,7 @@
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/StokBilgi.h"
 #include "data/ProgramUser.h"
+#include "orders/basket/TfrmMuadilSiparis.h"
 #include "platform/grid/DisplayFormat.h"
 #include "shell/AppContext.h"
 #include "shell/Dialogs.h"
@@ -87,6 +88,24 @@ bool siparisEkle(shell::PageHost& window, const QString& stokKodu, const QString
     return SiparisEkle(window.context(), ortam, stokKodu, gonderimYeri);
 }
 
+bool muadilGoster(shell::PageHost& window, const catalogue::MuadilIstegi& istek)
+{
+    shell::AppContext& ctx = window.context();
+    TfrmMuadilSiparis dialog(ctx, istek, &window.hostWindow());
+    if (catalogue::AramaSayfasi* arama = catalogue::AramaSayfasi::bul(window)) {
+        dialog.ResimGoster = arama->ResimGoster;
+        dialog.StokHareket = [arama](const QString& kod, const QString&) {
+            if (arama->StokHareket) arama->StokHareket(kod);
+        };
+        dialog.CariBazdaStokHareket = [arama](const QString& kod, const QString&) {
+            if (arama->CariBazdaStokHareket) arama->CariBazdaStokHareket(kod);
+        };
+    }
+    dialog.FormShow();
+    ctx.dialogs.exec(dialog);
+    return dialog.yazildi();
+}
+
 void siparisEkleBagla(shell::PageHost& window)
 {
     catalogue::AramaSayfasi* arama = catalogue::AramaSayfasi::bul(window);
@@ -96,6 +115,7 @@ void siparisEkleBagla(shell::PageHost& window)
     arama->SiparisEkle = [w](const QString& stokKodu, const QString& gonderimYeri) {
         siparisEkle(*w, stokKodu, gonderimYeri);
     };
+    arama->MuadilGoster = [w](const catalogue::MuadilIstegi& istek) { muadilGoster(*w, istek); };
 }
 
 }  // namespace orders

@@ -10,6 +10,7 @@ class QWidget;
 
 namespace catalogue {
 class AramaSayfasi;
+struct MuadilIstegi;
 }
 namespace shell {
 struct AppContext;
@@ -48,8 +49,14 @@ bool SiparisEkle(shell::AppContext& context, const SiparisEkleOrtami& ortam, con
 // The same on the main window: centred on it, following its search grid.
 bool siparisEkle(shell::PageHost& window, const QString& stokKodu, const QString& gonderimYeri);
 
-// Gives the search page's double click and Enter (hook SiparisEkle) to the
-// operation. Call once the search page is in its tab.
+// The equivalents-order dialog over the main window for a group; its picture
+// and movement items go where the search page sends its own. Answers whether
+// a basket line was written.
+bool muadilGoster(shell::PageHost& window, const catalogue::MuadilIstegi& istek);
+
+// Gives the search page's double click and Enter (hook SiparisEkle) and its
+// equivalents dialog (hook MuadilGoster) to these operations. Call once the
+// search page is in its tab.
 void siparisEkleBagla(shell::PageHost& window);
 
 }  // namespace orders

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSpinBox>
 
 namespace grid {
 namespace {
@@ -178,6 +179,33 @@ bool CheckDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const 
     return true;
 }
 
+NumberDelegate::NumberDelegate(int minimum, int maximum, QObject* parent)
+    : CellDelegate(parent), m_minimum(minimum), m_maximum(maximum)
+{
+}
+
+QWidget* NumberDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QStringLiteral("edtHucreSayi"));
+    box->setRange(m_minimum, m_maximum);
+    box->setAlignment(Qt::AlignRight);
+    box->setFrame(false);
+    return box;
+}
+
+void NumberDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    static_cast<QSpinBox*>(editor)->setValue(index.data(Qt::EditRole).toInt());
+}
+
+void NumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    auto* box = static_cast<QSpinBox*>(editor);
+    box->interpretText();
+    model->setData(index, box->value(), Qt::EditRole);
+}
+
 ButtonDelegate::ButtonDelegate(QString text, QObject* parent) : CellDelegate(parent), m_text(std::move(text)) {}
 
 void ButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -186,6 +214,8 @@ void ButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     QStyleOptionButton button;
     button.rect = option.rect.adjusted(1, 1, -1, -1);
     button.text = m_text;
+    button.icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole));
+    button.iconSize = QSize(16, 16);
     button.state = QStyle::State_Enabled | QStyle::State_Raised;
     if (m_pressed.isValid() && m_pressed == index)
         button.state |= QStyle::State_Sunken;

@@ -66,7 +66,22 @@ signals:
     void toggled(const QModelIndex& index, bool checked);
 };
 
-// A push button filling the cell; a click (press and release on it) emits
+// A whole number edited in place with a spin box, within the column's range.
+class NumberDelegate : public CellDelegate {
+    Q_OBJECT
+public:
+    NumberDelegate(int minimum, int maximum, QObject* parent = nullptr);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    int m_minimum;
+    int m_maximum;
+};
+
+// A push button filling the cell, with the row's icon (DecorationRole) when
+// the column gives one; a click (press and release on it) emits
 // clicked().
 class ButtonDelegate : public CellDelegate {
     Q_OBJECT

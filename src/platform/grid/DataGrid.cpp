@@ -214,6 +214,7 @@ void DataGrid::layOutColumns()
 void DataGrid::applyColumns()
 {
     bool anyFooter = false;
+    bool anyEditable = false;
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const GridColumn& col = m_model->column(c);
         anyFooter = anyFooter || col.footer != FooterKind::None;
@@ -221,6 +222,10 @@ void DataGrid::applyColumns()
         QAbstractItemDelegate* next = nullptr;
         switch (col.kind) {
         case CellKind::Text:
+            if (col.editable) {
+                next = new NumberDelegate(col.editMinimum, col.editMaximum, this);
+                anyEditable = true;
+            }
             break;
         case CellKind::Icon:
             next = new IconDelegate(this);
@@ -249,6 +254,11 @@ void DataGrid::applyColumns()
         if (old)
             old->deleteLater();
     }
+    // Only editable cells open an editor, so the other cells keep their
+    // double click and Enter.
+    setEditTriggers(anyEditable ? QAbstractItemView::DoubleClicked |
+                                      QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                : QAbstractItemView::NoEditTriggers);
     if (anyFooter)
         m_footerWanted = true;
     setFooterVisible(m_footerWanted);
@@ -507,11 +517,22 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+void DataGrid::commitEdit()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && m_model->column(index.column()).kind != CellKind::Button &&
+        !(m_model->flags(index) & Qt::ItemIsEditable) &&
         !(m_model->column(index.column()).kind == CellKind::Check && m_model->column(index.column()).checkable))
         emit rowActivated(m_model->sourceRow(index.row()), columnKey(index.column()));
 }

@@ -74,6 +74,8 @@ public:
 
     // The current row in source terms; -1 without one.
     int currentSourceRow() const;
+    // Writes an open cell editor's value to the model and closes it.
+    void commitEdit();
     // The current row's values (only while currentSourceRow() >= 0).
     GridRow currentRow() const;
     // The key of the column a grid index belongs to.

@@ -126,6 +126,12 @@ struct GridColumn {
     QString buttonText;
     // Check columns: whether a click ticks and unticks.
     bool checkable = false;
+    // Text columns bound to a field: the cell takes a whole number between
+    // editMinimum and editMaximum, typed or spun in place, and writes it to
+    // the source.
+    bool editable = false;
+    int editMinimum = 0;
+    int editMaximum = 999999;
 
     QString key() const { return name.isEmpty() ? field : name; }
 };

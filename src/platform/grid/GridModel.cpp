@@ -333,7 +333,7 @@ QVariant GridModel::data(const QModelIndex& idx, int role) const
         return src.isValid() ? src.data(Qt::EditRole) : QVariant();
     }
     case Qt::DecorationRole:
-        if (col.kind == CellKind::Icon && col.icon)
+        if ((col.kind == CellKind::Icon || col.kind == CellKind::Button) && col.icon)
             return col.icon(row(idx.row()));
         return {};
     case Qt::CheckStateRole:
@@ -389,6 +389,17 @@ bool GridModel::isChecked(const QModelIndex& idx) const
 
 bool GridModel::setData(const QModelIndex& idx, const QVariant& value, int role)
 {
+    if (idx.isValid() && role == Qt::EditRole) {
+        const GridColumn& col = column(idx.column());
+        const QModelIndex src = mapToSource(idx);
+        if (col.kind != CellKind::Text || !col.editable || !src.isValid())
+            return false;
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (!ok || n < col.editMinimum || n > col.editMaximum)
+            return false;
+        return sourceModel()->setData(src, n, Qt::EditRole);
+    }
     if (!idx.isValid() || role != Qt::CheckStateRole)
         return false;
     const GridColumn& col = column(idx.column());
@@ -457,6 +468,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& idx) const
     const GridColumn& col = column(idx.column());
     if (col.kind == CellKind::Check && col.checkable)
         f |= Qt::ItemIsUserCheckable;
+    if (col.kind == CellKind::Text && col.editable && mapToSource(idx).isValid())
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
