@@ -64,7 +64,7 @@ TfrmStokMuadil::TfrmStokMuadil(shell::AppContext& context, QWidget* parent) : QD
 {
     setObjectName(QStringLiteral("frmStokMuadil"));
     setWindowTitle(QStringLiteral("Muadil Stok Tanımlama"));
-    resize(1100, 600);
+    resize(1360, 700);
 
     m_hizliArama = new QLineEdit(this);
     m_hizliArama->setObjectName(QStringLiteral("edtHizliArama"));
@@ -215,9 +215,18 @@ void TfrmStokMuadil::sutunlariSigdir()
     const int en = m_grid->viewport()->width();
     if (toplam <= 0 || en <= 0)
         return;
+    // A stock code is never cut: its column keeps what its longest code needs.
+    const int kodKolonu = m_grid->columnOf(QStringLiteral("STOK_KODU"));
     for (int i = 0; i < int(cols.size()); ++i)
         if (cols[size_t(i)].visible)
             m_grid->setColumnWidth(i, std::max(24, cols[size_t(i)].width * en / toplam));
+    if (kodKolonu >= 0) {
+        int gereken = 0;
+        const db::RowSet& rows = m_model->rowSet();
+        for (int r = 0; r < rows.rowCount(); ++r)
+            gereken = std::max(gereken, m_grid->fontMetrics().horizontalAdvance(rows.text(r, QStringLiteral("STOK_KODU"))));
+        m_grid->setColumnWidth(kodKolonu, std::max(m_grid->columnWidth(kodKolonu), gereken + 12));
+    }
 }
 
 void TfrmStokMuadil::showEvent(QShowEvent* event)

@@ -131,12 +131,12 @@ void TfrmMuadilSiparis::gridKur()
     resim.caption = QStringLiteral("Resim");
     resim.headerIcon = QIcon();
     cols.push_back(resim);
-    cols.push_back(duzSutun("STOK_KODU", QStringLiteral("Stok Kodu"), 110));
-    cols.push_back(duzSutun("STOK_ADI", QStringLiteral("Stok Adı"), 230));
-    cols.push_back(duzSutun("MARKA", QStringLiteral("Marka"), 80));
-    cols.push_back(duzSutun("URETICI_KODU", QStringLiteral("ORJİNAL KODU"), 100));
-    cols.push_back(duzSutun("BR1_PAYDA", QStringLiteral("Min Sip"), 50, kTamsayi));
-    grid::GridColumn koli = duzSutun("BR2_PAYDA", QStringLiteral("Koli Adet"), 50, kTamsayi);
+    cols.push_back(duzSutun("STOK_KODU", QStringLiteral("Stok Kodu"), 100));
+    cols.push_back(duzSutun("STOK_ADI", QStringLiteral("Stok Adı"), 220));
+    cols.push_back(duzSutun("MARKA", QStringLiteral("Marka"), 75));
+    cols.push_back(duzSutun("URETICI_KODU", QStringLiteral("ORJİNAL KODU"), 90));
+    cols.push_back(duzSutun("BR1_PAYDA", QStringLiteral("Min Sip"), 40, kTamsayi));
+    grid::GridColumn koli = duzSutun("BR2_PAYDA", QStringLiteral("Koli Adet"), 40, kTamsayi);
     koli.visible = false;
     cols.push_back(koli);
     grid::GridColumn alim = sunum.alimSepetSutunu(QStringLiteral("STOKICON"));
@@ -148,6 +148,7 @@ void TfrmMuadilSiparis::gridKur()
         const QString ek = d ? QString::number(d) : QString();
         grid::GridColumn c = sunum.stokDurumSutunu(d, QStringLiteral("STOK_DURUM") + ek);
         c.caption = durumBasliklari[d];
+        c.width = 45;
         c.visible = m_istek.stokDurumGorunur[size_t(d)];
         cols.push_back(c);
     }
@@ -157,13 +158,14 @@ void TfrmMuadilSiparis::gridKur()
         c.caption = m_istek.bakiyeBasliklari[size_t(d)];
         c.visible = m_istek.bakiyeGorunur[size_t(d)];
         c.displayFormat = kTamsayi;
+        c.width = 45;
         // Green with stock, red without; the factory flag plays no part here.
         c.cellStyle = [alan, d](const grid::GridRow& r) { return catalogue::bakiyeRengi(r.value(alan), d, QVariant()); };
         cols.push_back(c);
     }
-    cols.push_back(duzSutun("NETMALIYET", QStringLiteral("Net Maliyet"), 80, catalogue::kFiyatFormati));
-    cols.push_back(duzSutun("KDVNETMALIYET", QStringLiteral("KDV'li Net Maliyet"), 90, catalogue::kFiyatFormati));
-    grid::GridColumn miktar = duzSutun("MIKTAR", QStringLiteral("Miktar"), 60, kTamsayi);
+    cols.push_back(duzSutun("NETMALIYET", QStringLiteral("Net Maliyet"), 75, catalogue::kFiyatFormati));
+    cols.push_back(duzSutun("KDVNETMALIYET", QStringLiteral("KDV'li Net Maliyet"), 80, catalogue::kFiyatFormati));
+    grid::GridColumn miktar = duzSutun("MIKTAR", QStringLiteral("Miktar"), 55, kTamsayi);
     miktar.name = QStringLiteral("colMiktar");
     miktar.editable = true;
     miktar.editMinimum = 0;
@@ -173,7 +175,7 @@ void TfrmMuadilSiparis::gridKur()
     ekle.name = kSepeteEkle;
     ekle.caption = QStringLiteral("Sepete Ekle");
     ekle.kind = grid::CellKind::Button;
-    ekle.width = 70;
+    ekle.width = 60;
     ekle.sortable = false;
     const QIcon arti = artiIkonu();
     ekle.icon = [arti](const grid::GridRow&) { return arti; };

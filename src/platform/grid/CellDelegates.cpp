@@ -191,6 +191,9 @@ QWidget* NumberDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     box->setRange(m_minimum, m_maximum);
     box->setAlignment(Qt::AlignRight);
     box->setFrame(false);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    // Covers the cell's own text while editing.
+    box->setAutoFillBackground(true);
     return box;
 }
 
