@@ -186,6 +186,8 @@ grid::GridColumn StokSunum::resimSutunu(bool katalog) const
         c.field = QStringLiteral("STOK_IMG");
         c.kind = grid::CellKind::Picture;
         c.width = 200;
+        // The first picture of the product, decoded once on a worker.
+        c.pictureKey = [](const grid::GridRow& r) { return r.text(kStokKodu) + QStringLiteral("/1"); };
     } else {
         c.field = QStringLiteral("IMG");
         c.kind = grid::CellKind::Icon;

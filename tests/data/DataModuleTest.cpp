@@ -236,7 +236,7 @@ TEST_F(Presence, IdentityLineThenPngOnEachTick)
     QTcpSocket* peer = accepted();
     ASSERT_NE(peer, nullptr);
     EXPECT_EQ(line(peer), "120.t2.v" + shell::programVersion().toUtf8() + "\r\n");
-    QTRY_COMPARE(dm.TCPClient->state(), QAbstractSocket::ConnectedState);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dm.TCPClient->state() == QAbstractSocket::ConnectedState; }));
 
     dm.tmrKontrolTimer();
     EXPECT_EQ(line(peer), QByteArray("PNG\r\n"));
@@ -246,7 +246,7 @@ TEST_F(Presence, IdentityLineThenPngOnEachTick)
     // The server drops the line: the client notices, and the next tick
     // announces itself again on a new connection.
     peer->close();
-    QTRY_COMPARE(dm.TCPClient->state(), QAbstractSocket::UnconnectedState);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dm.TCPClient->state() == QAbstractSocket::UnconnectedState; }));
     dm.tmrKontrolTimer();
     QTcpSocket* again = accepted();
     ASSERT_NE(again, nullptr);
@@ -292,7 +292,7 @@ TEST_F(Presence, UnreachableServiceIsSilentAndRetried)
     TDataListeModul& dm = *ctx->dataModule;
     dm.setPresencePort(port);
     dm.AppUserKontrol();
-    QTRY_COMPARE(dm.TCPClient->state(), QAbstractSocket::UnconnectedState);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dm.TCPClient->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_TRUE(dialogs.messageTexts().isEmpty());
 
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, port));

@@ -1,6 +1,7 @@
 #include "platform/grid/CellDelegates.h"
 
 #include "platform/grid/GridModel.h"
+#include "platform/grid/PictureCache.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -87,7 +88,10 @@ QSize IconDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) co
     return QSize(20, 20);
 }
 
-PictureDelegate::PictureDelegate(QObject* parent) : CellDelegate(parent), m_cache(64) {}
+PictureDelegate::PictureDelegate(QObject* parent, PictureCache* pictures)
+    : CellDelegate(parent), m_cache(64), m_pictures(pictures)
+{
+}
 
 QPixmap PictureDelegate::pictureOf(const QVariant& value)
 {
@@ -114,6 +118,22 @@ QPixmap PictureDelegate::cached(const QModelIndex& index) const
     const qint64 key = (qint64(m ? m->sourceRow(index.row()) : index.row()) << 16) | index.column();
     if (QPixmap* p = m_cache.object(key))
         return *p;
+    if (m && m_pictures) {
+        const GridColumn& col = m->column(index.column());
+        if (col.pictureKey) {
+            const QVariant value = index.data(GridModel::PictureRole);
+            // Pictures already decoded by whoever filled the model need no worker.
+            if (value.typeId() == QMetaType::QByteArray) {
+                const QImage image = m_pictures->picture(col.pictureKey(m->row(index.row())), value.toByteArray(),
+                                                         std::max(1, col.width - 4));
+                if (image.isNull())
+                    return {};  // not ready yet: painted again when it is
+                QPixmap p = QPixmap::fromImage(image);
+                m_cache.insert(key, new QPixmap(p));
+                return p;
+            }
+        }
+    }
     QPixmap p = pictureOf(index.data(GridModel::PictureRole));
     m_cache.insert(key, new QPixmap(p));
     return p;

@@ -37,10 +37,14 @@ public:
 // A picture held in the field, scaled into the column's width keeping its
 // shape; the row grows to the picture's height. Decoded pictures are kept
 // for the rows painted last.
+class PictureCache;
+
 class PictureDelegate : public CellDelegate {
     Q_OBJECT
 public:
-    explicit PictureDelegate(QObject* parent = nullptr);
+    // With a cache, columns that name their pictures (GridColumn::pictureKey)
+    // decode through it instead of while painting.
+    explicit PictureDelegate(QObject* parent = nullptr, PictureCache* pictures = nullptr);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void clearCache() { m_cache.clear(); }
@@ -51,6 +55,7 @@ public:
 private:
     QPixmap cached(const QModelIndex& index) const;
     mutable QCache<qint64, QPixmap> m_cache;
+    PictureCache* m_pictures;
 };
 
 // A check box from CheckStateRole; a click toggles it where the model lets.

@@ -1,6 +1,7 @@
 #include "platform/grid/DataGrid.h"
 
 #include "platform/grid/CellDelegates.h"
+#include "platform/grid/PictureCache.h"
 #include "platform/grid/GridFooter.h"
 
 #include <QHeaderView>
@@ -231,7 +232,7 @@ void DataGrid::applyColumns()
             next = new IconDelegate(this);
             break;
         case CellKind::Picture:
-            next = new PictureDelegate(this);
+            next = new PictureDelegate(this, pictureCache());
             break;
         case CellKind::Check: {
             auto* d = new CheckDelegate(this);
@@ -393,6 +394,25 @@ void DataGrid::rowsChanged(int first, int last)
     for (int r = std::max(0, first); r <= last && r < rows; ++r)
         m_measured[size_t(r)] = false;
     m_footer->update();
+}
+
+PictureCache* DataGrid::pictureCache()
+{
+    if (!m_pictures) {
+        m_pictures = new PictureCache(16 * 1024 * 1024, this);
+        // A picture that arrives may make its row taller: the rows in view
+        // are measured again, once for a burst of pictures.
+        connect(m_pictures, &PictureCache::ready, this, [this] {
+            if (m_picturesArriving)
+                return;
+            m_picturesArriving = true;
+            QTimer::singleShot(0, this, [this] {
+                m_picturesArriving = false;
+                forgetRowHeights();
+            });
+        });
+    }
+    return m_pictures;
 }
 
 void DataGrid::forgetRowHeights()

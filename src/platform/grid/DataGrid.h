@@ -9,6 +9,7 @@
 namespace grid {
 
 class GridFooter;
+class PictureCache;
 
 // The table every list screen shows: a QTableView over a GridModel with
 //  - columns bound by field name (GridColumn), captions, widths, formats;
@@ -87,6 +88,8 @@ public:
 
     // Fits the heights of the rows in view now (painting does it anyway).
     void fitVisibleRows();
+    // The worker-decoded pictures of the picture columns that name theirs.
+    PictureCache* pictureCache();
 
 signals:
     void buttonClicked(int sourceRow, const QString& columnKey);
@@ -123,6 +126,8 @@ private:
     std::vector<int> m_grownRows;
     int m_measuredCount = 0;
     bool m_fitting = false;
+    PictureCache* m_pictures = nullptr;
+    bool m_picturesArriving = false;
     bool m_layingOut = false;
     bool m_settingColumns = false;
     bool m_headerPending = false;

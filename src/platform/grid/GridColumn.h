@@ -122,6 +122,11 @@ struct GridColumn {
     CellStyle columnStyle;
     // Per-cell colours computed from the row.
     StyleFn cellStyle;
+    // Picture columns: a key naming the row's picture (a product code and the
+    // picture's ordinal, say). With one, the grid decodes the picture on a
+    // worker, scaled once to the column's width, and keeps it by the key; the
+    // cell stays empty until it is ready. Without one it decodes as it paints.
+    TextFn pictureKey;
     // Button columns: the caption on the button.
     QString buttonText;
     // Check columns: whether a click ticks and unticks.
