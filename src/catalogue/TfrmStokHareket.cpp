@@ -91,6 +91,8 @@ void StokHareketPenceresi::gridKur(const char* objectName)
     // A double click (or Enter) on a movement.
     connect(m_grid, &grid::DataGrid::rowActivated, this, [this] { detayGoster(); });
     m_navigator = new grid::GridNavigator(*m_grid, this);
+    // The list, not the first header box, has the keyboard when the window opens.
+    m_grid->setFocus();
 }
 
 void StokHareketPenceresi::FormShow()
@@ -318,32 +320,29 @@ TfrmTumStokHareket::TfrmTumStokHareket(shell::AppContext& ctx, QWidget* parent)
 
     gridKur("grdTumStokHareket");
     using grid::textColumn;
-    grid::GridColumn giris = textColumn("CLC_GIRIS_MIK", QStringLiteral("Giriş Miktarı"), 80);
+    grid::GridColumn giris = textColumn("CLC_GIRIS_MIK", QStringLiteral("Giriş Miktarı"), 65);
     giris.footer = grid::FooterKind::Sum;
-    giris.footerFormat = QStringLiteral(",0.##");
-    grid::GridColumn cikis = textColumn("CLC_CIKIS_MIK", QStringLiteral("Çıkış Miktarı"), 80);
+    grid::GridColumn cikis = textColumn("CLC_CIKIS_MIK", QStringLiteral("Çıkış Miktarı"), 65);
     cikis.footer = grid::FooterKind::Sum;
-    cikis.footerFormat = QStringLiteral(",0.##");
     // The description column's footer holds the year's balance: the column is
     // bound to the lines' in-minus-out and shows the description text.
-    grid::GridColumn aciklama = textColumn("BAKIYE", QStringLiteral("Açıklama"), 220);
+    grid::GridColumn aciklama = textColumn("BAKIYE", QStringLiteral("Açıklama"), 150);
     aciklama.name = QStringLiteral("ACIKLAMA");
     aciklama.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     aciklama.text = [](const grid::GridRow& row) { return row.text(QStringLiteral("ACIKLAMA")); };
     aciklama.footer = grid::FooterKind::Sum;
-    aciklama.footerFormat = QStringLiteral(",0.##");
     grid::GridColumn gcKod = textColumn("STHAR_GCKOD", QStringLiteral("STHAR_GCKOD"), 30);
     gcKod.visible = false;
     m_grid->setColumns({
-        textColumn("STHAR_TARIH", QStringLiteral("Tarih"), 80),
-        textColumn("FISNO", QStringLiteral("Fiş No"), 110),
-        textColumn("STHAR_HTUR", QStringLiteral("Tipi"), 35),
-        textColumn("STHAR_NF", QStringLiteral("Fiyat"), 80, QStringLiteral(",0.0000;-,0.0000")),
-        textColumn("KDVLI", QStringLiteral("Kdv'li Fiyat"), 80, kTutar),
-        textColumn("STHAR_DOVTIP", QStringLiteral("Doviz Tipi"), 60),
-        textColumn("STHAR_DOVFIAT", QStringLiteral("Döviz Fiyat"), 70, kTutar),
-        textColumn("SUBE_KODU", QStringLiteral("Şube Kodu"), 60),
-        textColumn("DEPO_KODU", QStringLiteral("Depo Kodu"), 60),
+        textColumn("STHAR_TARIH", QStringLiteral("Tarih"), 72),
+        textColumn("FISNO", QStringLiteral("Fiş No"), 122),
+        textColumn("STHAR_HTUR", QStringLiteral("Tipi"), 32),
+        textColumn("STHAR_NF", QStringLiteral("Fiyat"), 72, QStringLiteral(",0.0000;-,0.0000")),
+        textColumn("KDVLI", QStringLiteral("Kdv'li Fiyat"), 72, kTutar),
+        textColumn("STHAR_DOVTIP", QStringLiteral("Doviz Tipi"), 45),
+        textColumn("STHAR_DOVFIAT", QStringLiteral("Döviz Fiyat"), 58, kTutar),
+        textColumn("SUBE_KODU", QStringLiteral("Şube Kodu"), 45),
+        textColumn("DEPO_KODU", QStringLiteral("Depo Kodu"), 45),
         giris,
         cikis,
         textColumn("YBAKIYE", QStringLiteral("Y. Bakiye"), 65),

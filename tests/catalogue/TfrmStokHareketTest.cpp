@@ -135,10 +135,10 @@ TEST_F(StokHareketPencereleri, AllMovementsOpenOnTheNewestYearWithTotalsAndDirec
 
     // Footer: in, out, and under the description the balance.
     grid::DataGrid& grid = *form->grid();
-    EXPECT_EQ(grid.footer().text(grid.columnOf(QStringLiteral("CLC_GIRIS_MIK"))), QStringLiteral("10"));
-    EXPECT_EQ(grid.footer().text(grid.columnOf(QStringLiteral("CLC_CIKIS_MIK"))), QStringLiteral("4"));
+    EXPECT_EQ(grid.footer().text(grid.columnOf(QStringLiteral("CLC_GIRIS_MIK"))), QStringLiteral("10,00"));
+    EXPECT_EQ(grid.footer().text(grid.columnOf(QStringLiteral("CLC_CIKIS_MIK"))), QStringLiteral("4,00"));
     const int aciklama = grid.columnOf(QStringLiteral("ACIKLAMA"));
-    EXPECT_EQ(grid.footer().text(aciklama), QStringLiteral("6"));
+    EXPECT_EQ(grid.footer().text(aciklama), QStringLiteral("6,00"));
     EXPECT_EQ(grid.model()->index(1, aciklama).data().toString(), QStringLiteral("120 AKYOL OTO"));
     EXPECT_EQ(grid.model()->index(2, grid.columnOf(QStringLiteral("YBAKIYE"))).data().toString(), QStringLiteral("6,00"));
     EXPECT_FALSE(grid.isColumnVisible(QStringLiteral("STHAR_GCKOD")));

@@ -46,8 +46,8 @@ SELECT h.STHAR_TARIH                                          AS STHAR_TARIH,
        h.STHAR_CARIKOD                                        AS STHAR_CARIKOD,
        h.STOK_KODU                                            AS STOK_KODU
 FROM (SELECT t.*,
-             CASE WHEN t.STHAR_GCKOD = 'G' THEN t.STHAR_GCMIK ELSE 0 END AS GIRIS,
-             CASE WHEN t.STHAR_GCKOD = 'G' THEN 0 ELSE t.STHAR_GCMIK END AS CIKIS
+             CASE WHEN t.STHAR_GCKOD = 'G' THEN t.STHAR_GCMIK ELSE 0.0 END AS GIRIS,
+             CASE WHEN t.STHAR_GCKOD = 'G' THEN 0.0 ELSE t.STHAR_GCMIK END AS CIKIS
       FROM TBLSTHAR t
       WHERE t.STOK_KODU = @STOKKODU
         AND @YILNO IS NOT NULL
