@@ -262,6 +262,8 @@ struct World {
     std::map<std::pair<std::string, int>, double> brandDiscount;  // (condition, brand) -> ISK4
     std::vector<Order> orders;
     std::vector<Document> invoices, dispatchNotes, receipts, supplierOrders;
+    // Stock movements of earlier documents, kept as movement lines only.
+    std::vector<Document> history;
     std::vector<AccountMove> moves;
     std::vector<BasketLine> baskets;
     std::vector<WatchEntry> watch;
@@ -664,6 +666,81 @@ void buildStockDocuments(World& w, Rng& r)
     }
 }
 
+// Movement history over every year TB_STOKTABLO lists, for the first
+// products and for every product among the pictured ones that has a previous
+// code: purchases and sales to several dealers, 120 and its sister account
+// 122 among them. A product with a previous code went by that code until the
+// middle of last year. Drawn from a generator of its own, so the other
+// documents stay as they are.
+void buildStockHistory(World& w)
+{
+    const Dates& d = w.dates;
+    Rng r(subSeed(w.seed, 11, 0));
+    const QDate today = d.today();
+    const QDate codeChange(today.year() - 1, 7, 1);
+    const int dealer = 0;   // 120
+    const int sister = 2;   // 122, the same owner
+    int counter = 0;
+    Product p;
+    for (int i = 0; i < std::min(w.products, kPictureProducts); ++i) {
+        makeProduct(w.seed, i, p);
+        if (i >= 40 && p.previousCode.empty()) continue;
+        for (int y = today.year() - 2; y <= today.year(); ++y) {
+            const int first = int(today.daysTo(QDate(y, 1, 2)));
+            const int last = std::min(-1, int(today.daysTo(QDate(y, 12, 28))));
+            if (first > last) continue;
+            std::vector<Document> year;
+            double sold = 0;
+            const int sales = r.between(4, 9);
+            for (int k = 0; k < sales; ++k) {
+                const double pick = r.unit();
+                const int ci = pick < 0.45 ? dealer
+                               : pick < 0.55 ? sister
+                                             : r.between(1, int(w.customers.size()) - 1);
+                const Customer& c = w.customers[size_t(ci)];
+                Document doc;
+                doc.kind = "1";
+                doc.account = c.code;
+                doc.day = r.between(first + 1, last);
+                doc.payDays = conditionOf(c.condition).days;
+                doc.branch = c.branch;
+                doc.salesman = c.salesman;
+                doc.lines.push_back(salesLine(w, c, i, r));
+                sold += doc.lines.back().qty;
+                year.push_back(doc);
+            }
+            const int receipts = r.between(1, 3);
+            for (int k = 0; k < receipts; ++k) {
+                Document doc;
+                doc.kind = "2";
+                doc.account = fmt("320.01.%03d", p.brand + 1);
+                // The first arrival of the year opens it and covers its sales.
+                doc.day = k == 0 ? first : r.between(first + 1, last);
+                doc.payDays = 60;
+                Line l;
+                l.product = i;
+                l.code = p.code;
+                l.name = p.name;
+                l.qty = k == 0 ? sold + p.carton * r.between(1, 4) : p.carton * r.between(1, 3);
+                l.gross = p.purchasePrice;
+                l.vat = p.vat;
+                doc.lines.push_back(l);
+                year.push_back(doc);
+            }
+            std::sort(year.begin(), year.end(), [](const Document& a, const Document& b) { return a.day < b.day; });
+            for (Document& doc : year) {
+                doc.date = d.day(doc.day);
+                doc.dueDate = d.day(doc.day + doc.payDays);
+                doc.no = fmt(doc.kind == "1" ? "F%04d%010d" : "G%04d%010d", y, ++counter);
+                if (!p.previousCode.empty() && today.addDays(doc.day) < codeChange)
+                    doc.lines.back().code = p.previousCode;
+                computeTotals(doc);
+                w.history.push_back(doc);
+            }
+        }
+    }
+}
+
 void buildCustomerLists(World& w, Rng& r)
 {
     const Dates& d = w.dates;
@@ -800,6 +877,7 @@ World buildWorld(const DemoOptions& options, QDate today)
     buildOrders(w, r);
     buildStockDocuments(w, r);
     buildCustomerLists(w, r);
+    buildStockHistory(w);
     Product p;
     for (int i = 0; i < std::min(w.products, kPictureProducts); ++i) {
         makeProduct(w.seed, i, p);
@@ -1240,14 +1318,7 @@ void writeErpDocuments(SqliteFile& db, const World& w)
         "STHAR_KDV,STHAR_SATISK,STHAR_SATISK2,STRA_SATISK3,STRA_SATISK4,STRA_SATISK5,STRA_SATISK6,STHAR_ODEGUN,"
         "STHAR_ACIKLAMA,STHAR_CARIKOD,SUBE_KODU,DEPO_KODU,PLASIYER_KODU,IRSALIYE_NO,IRSALIYE_TARIH,VADE_TARIHI,"
         "EKALAN,S_YEDEK2");
-    auto writeDoc = [&](const Document& doc, const char* gc, const char* htur) {
-        fat.integer(doc.branch).text(doc.kind).text(doc.no).text(doc.account).text(doc.date).integer(2)
-            .real(doc.gross).real(doc.discount).real(doc.vat).real(doc.total).textOrNull(doc.shipNo)
-            .integer(doc.payDays).textOrNull(doc.dueDate).integer(int(doc.lines.size())).textOrNull(doc.salesman)
-            .text("DEMO").text(doc.date).run();
-        if (!doc.shipType.empty())
-            ek.integer(doc.branch).text(doc.kind).text(doc.no).text(doc.account).text(std::to_string(doc.lines.size()))
-                .text(doc.shipType).text("BVAR").text(doc.shipType).null().null().null().null().null().run();
+    auto writeLines = [&](const Document& doc, const char* gc, const char* htur) {
         for (const Line& l : doc.lines) {
             sthar.text(l.code).text(doc.no).text(doc.kind).text(gc).text(htur).text(doc.date).real(l.qty).real(l.qty)
                 .real(l.net).real(l.gross).real(l.vat);
@@ -1257,9 +1328,20 @@ void writeErpDocuments(SqliteFile& db, const World& w)
                 .textOrNull(doc.dueDate).textOrNull(l.note).null().run();
         }
     };
+    auto writeDoc = [&](const Document& doc, const char* gc, const char* htur) {
+        fat.integer(doc.branch).text(doc.kind).text(doc.no).text(doc.account).text(doc.date).integer(2)
+            .real(doc.gross).real(doc.discount).real(doc.vat).real(doc.total).textOrNull(doc.shipNo)
+            .integer(doc.payDays).textOrNull(doc.dueDate).integer(int(doc.lines.size())).textOrNull(doc.salesman)
+            .text("DEMO").text(doc.date).run();
+        if (!doc.shipType.empty())
+            ek.integer(doc.branch).text(doc.kind).text(doc.no).text(doc.account).text(std::to_string(doc.lines.size()))
+                .text(doc.shipType).text("BVAR").text(doc.shipType).null().null().null().null().null().run();
+        writeLines(doc, gc, htur);
+    };
     for (const Document& doc : w.invoices) writeDoc(doc, "C", "J");
     for (const Document& doc : w.dispatchNotes) writeDoc(doc, "C", "J");
     for (const Document& doc : w.receipts) writeDoc(doc, "G", "A");
+    for (const Document& doc : w.history) writeLines(doc, doc.kind == "1" ? "C" : "G", doc.kind == "1" ? "J" : "A");
 
     // Orders: the transferred customer orders and the supplier orders.
     SqliteStatement mas = db.insert(
@@ -1386,7 +1468,7 @@ void createDemoDatabases(const QString& dir, const DemoOptions& options)
 }
 
 // Raised whenever the generator writes different rows for the same options.
-constexpr int kGeneratorVersion = 7;
+constexpr int kGeneratorVersion = 8;
 
 qint32 demoDataStamp()
 {

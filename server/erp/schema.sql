@@ -13,6 +13,14 @@
 --     note, '6' customer order, '7' supplier order
 --   STHAR_GCKOD: 'G' goods in, 'C' goods out
 --   order line STHAR_HTUR: 'H' open, 'K' closed
+--   movement line (TBLSTHAR) STHAR_HTUR, the movement's type: 'A' goods
+--     bought in, 'J' goods sold, 'H' goods delivered against a customer
+--     order (STHAR_SIPNUM names it)
+--   STHAR_DOVTIP: the currency's TB_DOVIZ.DOVIZ_ID, 0 for lira
+--   STHAR_TARIH falls in the year whose data source TB_STOKTABLO lists; the
+--     stand-in holds every year's movements in the one TBLSTHAR. Movements
+--     of years before a product's code changed carry its previous code
+--     (tb_stoksabit.ONCEKI_KOD), which has no stock card of its own
 --
 -- Money, one representation per column, the same on every document kind
 -- (TBLSIPAMAS/TBLSIPATRA, TBLFATUIRS/TBLSTHAR), and the ordering side's

@@ -524,9 +524,17 @@ void AramaSayfasi::menuKur()
         if (AlanAyarlari)
             AlanAyarlari();
     });
+    const auto kodVeAdIcin = [this](std::function<void(const QString&, const QString&)>* hook) {
+        return [this, hook] {
+            seciliIcin([this, hook](const QString& kod) {
+                if (*hook)
+                    (*hook)(kod, hucre(m_grid->currentSourceRow(), QStringLiteral("stok_adi")));
+            });
+        };
+    };
     oge("mmCariBazdaStokHareket", QStringLiteral("Cari Bazda Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_W),
-        satirIcin(&CariBazdaStokHareket));
-    oge("mmStokHareket", QStringLiteral("Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_Q), satirIcin(&StokHareket))
+        kodVeAdIcin(&CariBazdaStokHareket));
+    oge("mmStokHareket", QStringLiteral("Stok Hareket"), QKeySequence(Qt::CTRL | Qt::Key_Q), kodVeAdIcin(&StokHareket))
         ->setVisible(false);
     oge("mmStokKoduKopyala", QStringLiteral("Stok Kodu Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
         // The focused cell's text, whichever column has the focus.

@@ -96,8 +96,9 @@ public:
     // Grid menu items.
     std::function<void(const QString& stokKodu)> TakipListesineEkle;
     std::function<void()> AlanAyarlari;
-    std::function<void(const QString& stokKodu)> CariBazdaStokHareket;
-    std::function<void(const QString& stokKodu)> StokHareket;
+    // The stock-movement windows, on the current row's code and name.
+    std::function<void(const QString& stokKodu, const QString& stokAdi)> CariBazdaStokHareket;
+    std::function<void(const QString& stokKodu, const QString& stokAdi)> StokHareket;
     std::function<void(const QString& stokKodu)> TamamlayiciUrunleriGoster;
     std::function<void(const QString& stokKodu)> StokBazindaSiparisBakiye;
     std::function<void(const QString& stokKodu)> CariBazindaSiparisBakiye;

@@ -1,6 +1,7 @@
 #include "catalogue/KatalogEkranlari.h"
 
 #include "catalogue/AramaSayfasi.h"
+#include "catalogue/StokHareketEkranlari.h"
 #include "catalogue/TfrmResim.h"
 #include "catalogue/TfrmStokMuadil.h"
 #include "platform/grid/DataGrid.h"
@@ -47,6 +48,7 @@ void katalogEkranlariniBagla(shell::PageHost& window)
     arama->ResimListesiGoster = [w](const QString& stokKodu, const QString& stokAdi, grid::DataGrid* liste) {
         resimGoster(*w, stokKodu, stokAdi, liste);
     };
+    stokHareketEkranlariniBagla(window);
 }
 
 }  // namespace catalogue

@@ -393,7 +393,9 @@ TEST(DemoData, RowsReferToEachOtherAndBothFilesAgree)
                               "t WHERE t.FISNO = b.siparis_no AND t.STOK_KODU = b.stok_kodu)"},
         {"ERP stock", "SELECT count(*) FROM TBLSTOKPH WHERE STOK_KODU NOT IN (SELECT STOK_KODU FROM TBLSTSABIT)"},
         {"pictures", "SELECT count(*) FROM TBLEVRAK WHERE KOD NOT IN (SELECT STOK_KODU FROM TBLSTSABIT)"},
-        {"ERP movements", "SELECT count(*) FROM TBLSTHAR WHERE STOK_KODU NOT IN (SELECT STOK_KODU FROM TBLSTSABIT)"},
+        // Movements from before a product's code changed carry its previous code.
+        {"ERP movements", "SELECT count(*) FROM TBLSTHAR WHERE STOK_KODU NOT IN (SELECT STOK_KODU FROM TBLSTSABIT) "
+                          "AND STOK_KODU NOT IN (SELECT ONCEKI_KOD FROM tb_stoksabit WHERE ONCEKI_KOD IS NOT NULL)"},
         {"account movements", "SELECT count(*) FROM TBLCAHAR WHERE CARI_KOD NOT IN (SELECT CARI_KOD FROM TBLCASABIT)"},
         {"same products in both files",
          "SELECT (SELECT count(*) FROM tb_stoksabit WHERE stok_kodu NOT IN (SELECT STOK_KODU FROM TBLSTSABIT)) + "
@@ -447,6 +449,13 @@ TEST(DemoData, DemoCustomersHaveWorkToShow)
                        "STHAR_GCMIK > FIRMA_DOVTUT"), 0);
     // incoming supplier orders for the salesman's stock hints
     EXPECT_GT(db.count("SELECT count(*) FROM TBLSIPATRA WHERE STHAR_GCKOD='G' AND STHAR_HTUR='H'"), 0);
+    // stock movements: 120 bought the same products over several listed years,
+    // and products with a previous code have movements under it
+    EXPECT_GT(db.count("SELECT count(DISTINCT y.YIL) FROM TBLSTHAR h JOIN TB_STOKTABLO y ON "
+                       "CAST(substr(h.STHAR_TARIH, 1, 4) AS INTEGER) = y.YIL WHERE h.STHAR_CARIKOD = '120'"), 1);
+    EXPECT_GT(db.count("SELECT count(*) FROM (SELECT STOK_KODU FROM TBLSTHAR WHERE STHAR_CARIKOD = '120' "
+                       "GROUP BY STOK_KODU HAVING count(DISTINCT substr(STHAR_TARIH, 1, 4)) > 1)"), 0);
+    EXPECT_GT(db.count("SELECT count(*) FROM TBLSTHAR h JOIN tb_stoksabit s ON s.ONCEKI_KOD = h.STOK_KODU"), 0);
 }
 
 TEST(DemoData, PicturesDecodeAsTheirFileNameSays)
