@@ -1,6 +1,7 @@
 #include "catalogue/KatalogEkranlari.h"
 
 #include "catalogue/AramaSayfasi.h"
+#include "catalogue/TamamlayiciEkranlari.h"
 #include "catalogue/TfrmResim.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/AppContext.h"
@@ -34,6 +35,7 @@ void katalogEkranlariniBagla(shell::PageHost& window)
     arama->ResimListesiGoster = [w](const QString& stokKodu, const QString& stokAdi, grid::DataGrid* liste) {
         resimGoster(*w, stokKodu, stokAdi, liste);
     };
+    tamamlayiciEkranlariniBagla(window);
 }
 
 }  // namespace catalogue
