@@ -447,6 +447,11 @@ TEST(DemoData, DemoCustomersHaveWorkToShow)
                        "STHAR_GCMIK > FIRMA_DOVTUT"), 0);
     // incoming supplier orders for the salesman's stock hints
     EXPECT_GT(db.count("SELECT count(*) FROM TBLSIPATRA WHERE STHAR_GCKOD='G' AND STHAR_HTUR='H'"), 0);
+    // complementary groups of products open to sale, some products in two of them
+    EXPECT_GT(db.count("SELECT count(*) FROM vw_tamamlayici_grupstok g JOIN tb_stoksabit s ON s.stok_kodu = "
+                       "g.stok_kodu WHERE s.AKTIF = 'E'"), 10);
+    EXPECT_GT(db.count("SELECT count(*) FROM (SELECT stok_kodu FROM vw_tamamlayici_grupstok GROUP BY stok_kodu "
+                       "HAVING count(*) > 1)"), 1);
 }
 
 TEST(DemoData, PicturesDecodeAsTheirFileNameSays)
