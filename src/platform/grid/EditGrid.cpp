@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace grid {
@@ -237,6 +238,7 @@ void EditGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
         m_moving = true;
         selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_moving = false;
+        m_kept = true;
         return;
     }
     // A post that loaded the records again leaves the row where the owner put it.
@@ -272,8 +274,26 @@ bool EditGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     return QTableView::edit(index, trigger, event);
 }
 
+void EditGrid::keepSelection()
+{
+    // A mouse press selects the row it hit after the current row moved; a
+    // row that could not be left takes the selection back.
+    if (m_kept && currentIndex().isValid())
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_kept = false;
+}
+
+void EditGrid::mousePressEvent(QMouseEvent* event)
+{
+    m_kept = false;
+    QTableView::mousePressEvent(event);
+    keepSelection();
+}
+
 void EditGrid::keyPressEvent(QKeyEvent* event)
 {
+    m_kept = false;
+    const auto keep = qScopeGuard([this] { keepSelection(); });
     if (state() != QAbstractItemView::EditingState) {
         if (event->key() == Qt::Key_Escape && m_table->state() != EditState::Browse) {
             cancel();

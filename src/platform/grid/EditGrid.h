@@ -96,8 +96,10 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void keepSelection();
     void ellipsis(const QModelIndex& index);
     void closeOpenEditor(bool commit);
     int firstEditableColumn() const;
@@ -106,6 +108,7 @@ private:
     EditTable* m_table;
     EditCellDelegate* m_delegate;
     bool m_moving = false;
+    bool m_kept = false;  // the current row stayed on a record that could not be left
     int m_resets = 0;
 };
 

@@ -68,7 +68,12 @@ TEST_F(EditGridTest, ARefusedPostKeepsTheRecordPendingAndTheRowWhereItIs)
     ASSERT_TRUE(grid.table().setData(hucre(0), QString()));
     EXPECT_EQ(grid.table().state(), EditState::Edit);
 
-    // Moving to the other record tries to post; the refusal keeps the row.
+    // Moving to the other record tries to post; the refusal keeps the row,
+    // and the selection with it.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(hucre(1)).center());
+    EXPECT_EQ(grid.currentRecord(), 0);
+    EXPECT_TRUE(grid.selectionModel()->isRowSelected(grid.table().modelRow(0), {}));
+    EXPECT_FALSE(grid.selectionModel()->isRowSelected(grid.table().modelRow(1), {}));
     grid.setCurrentIndex(hucre(1));
     EXPECT_EQ(grid.currentRecord(), 0);
     EXPECT_EQ(grid.table().editingRecord(), 0);
