@@ -8,6 +8,8 @@
 #include "shell/Rehber.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStyle>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
@@ -88,7 +90,10 @@ TfrmTamamlayici::TfrmTamamlayici(shell::AppContext& ctx, QWidget* parent) : QDia
     ad.ellipsis = true;
     m_gruplar->setColumns({ad});
     m_gruplar->table().setNewItemText(QStringLiteral("Yeni Kayıt Ekleyiniz.."));
-    m_gruplar->setMinimumWidth(240 + 24);
+    // The name column whole, beside the row indicator and the scroll bar.
+    m_gruplar->setMinimumWidth(240 + m_gruplar->verticalHeader()->width() +
+                               m_gruplar->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                               2 * m_gruplar->frameWidth() + 2);
     m_grupNav = new grid::EditNavigator(*m_gruplar,
                                         grid::EditNavigator::Insert | grid::EditNavigator::Append |
                                             grid::EditNavigator::Delete | grid::EditNavigator::Edit |
