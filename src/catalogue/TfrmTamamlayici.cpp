@@ -193,7 +193,7 @@ void TfrmTamamlayici::gruplariAc(std::optional<int> konum)
     const int satir = m_gruplar->currentRecord();
     m_gruplarYukleniyor = true;
     const auto bitti = qScopeGuard([this] { m_gruplarYukleniyor = false; });
-    kayitlariYukle(*m_gruplar, db::Query(m_ctx.company.operator*(), QLatin1String(kGrupSorgusu)).open());
+    kayitlariYukle(*m_gruplar, db::Query(*m_ctx.company, QLatin1String(kGrupSorgusu)).open());
     const grid::EditTable& g = m_gruplar->table();
     int hedef = -1;
     if (konum)
