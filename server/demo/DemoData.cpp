@@ -850,6 +850,16 @@ void buildCustomerLists(World& w, Rng& r)
         }
         w.complementary.push_back(cg);
     }
+    // Quick-service packs join the first parts of two vehicle sets, so those
+    // parts belong to two groups and their window lists both.
+    const size_t sets = w.complementary.size();
+    for (size_t g = 0; g + 1 < sets && g < 8; g += 2) {
+        ComplementaryGroup cg;
+        cg.id = int(sets + g / 2 + 1);
+        cg.name = "HIZLI SERVİS PAKETİ " + std::to_string(g / 2 + 1);
+        cg.members = {w.complementary[g].members.front(), w.complementary[g + 1].members.front()};
+        w.complementary.push_back(cg);
+    }
 }
 
 World buildWorld(const DemoOptions& options, QDate today)
@@ -1468,7 +1478,7 @@ void createDemoDatabases(const QString& dir, const DemoOptions& options)
 }
 
 // Raised whenever the generator writes different rows for the same options.
-constexpr int kGeneratorVersion = 8;
+constexpr int kGeneratorVersion = 9;
 
 qint32 demoDataStamp()
 {

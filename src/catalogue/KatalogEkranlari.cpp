@@ -2,6 +2,7 @@
 
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/StokHareketEkranlari.h"
+#include "catalogue/TamamlayiciEkranlari.h"
 #include "catalogue/TfrmResim.h"
 #include "catalogue/TfrmStokMuadil.h"
 #include "platform/grid/DataGrid.h"
@@ -49,6 +50,7 @@ void katalogEkranlariniBagla(shell::PageHost& window)
         resimGoster(*w, stokKodu, stokAdi, liste);
     };
     stokHareketEkranlariniBagla(window);
+    tamamlayiciEkranlariniBagla(window);
 }
 
 }  // namespace catalogue

@@ -456,6 +456,11 @@ TEST(DemoData, DemoCustomersHaveWorkToShow)
     EXPECT_GT(db.count("SELECT count(*) FROM (SELECT STOK_KODU FROM TBLSTHAR WHERE STHAR_CARIKOD = '120' "
                        "GROUP BY STOK_KODU HAVING count(DISTINCT substr(STHAR_TARIH, 1, 4)) > 1)"), 0);
     EXPECT_GT(db.count("SELECT count(*) FROM TBLSTHAR h JOIN tb_stoksabit s ON s.ONCEKI_KOD = h.STOK_KODU"), 0);
+    // complementary groups of products open to sale, some products in two of them
+    EXPECT_GT(db.count("SELECT count(*) FROM vw_tamamlayici_grupstok g JOIN tb_stoksabit s ON s.stok_kodu = "
+                       "g.stok_kodu WHERE s.AKTIF = 'E'"), 10);
+    EXPECT_GT(db.count("SELECT count(*) FROM (SELECT stok_kodu FROM vw_tamamlayici_grupstok GROUP BY stok_kodu "
+                       "HAVING count(*) > 1)"), 1);
 }
 
 TEST(DemoData, PicturesDecodeAsTheirFileNameSays)
