@@ -54,12 +54,8 @@ void tamamlayiciEkranlariniBagla(shell::PageHost& window)
                 tamamlayiciUrunGoster(*w, stokKodu);
         };
     }
-    QPushButton* dugme =
-        shell::islemDugmesi(window, QStringLiteral("btnTamamlayiciTanim"), QStringLiteral("Tamamlayıcı Ürün Tanımlama"));
-    if (dugme && !dugme->property("tamamlayiciBagli").toBool()) {
-        dugme->setProperty("tamamlayiciBagli", true);
-        QObject::connect(dugme, &QPushButton::clicked, dugme, [w] { tamamlayiciTanimla(*w); });
-    }
+    shell::islemDugmesi(window, QStringLiteral("btnTamamlayiciTanim"), QStringLiteral("Tamamlayıcı Ürün Tanımlama"),
+                        [w] { tamamlayiciTanimla(*w); });
 }
 
 }  // namespace catalogue

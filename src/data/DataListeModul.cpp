@@ -73,8 +73,13 @@ TDataListeModul::TDataListeModul(shell::AppContext& ctx, QObject* parent)
     });
     connect(TCPClient, &QTcpSocket::connected, this, &TDataListeModul::onConnected);
     // Presence failures are silent: the line is dropped and the next tick retries.
+    // The report arrives queued; by then a new attempt may be under way, which
+    // an old failure must not cut off.
     connect(
-        TCPClient, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) { dropLine(); },
+        TCPClient, &QTcpSocket::errorOccurred, this,
+        [this](QAbstractSocket::SocketError) {
+            if (TCPClient->state() == QAbstractSocket::UnconnectedState) dropLine();
+        },
         Qt::QueuedConnection);
 }
 

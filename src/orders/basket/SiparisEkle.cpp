@@ -94,12 +94,8 @@ bool muadilGoster(shell::PageHost& window, const catalogue::MuadilIstegi& istek)
     TfrmMuadilSiparis dialog(ctx, istek, &window.hostWindow());
     if (catalogue::AramaSayfasi* arama = catalogue::AramaSayfasi::bul(window)) {
         dialog.ResimGoster = arama->ResimGoster;
-        dialog.StokHareket = [arama](const QString& kod, const QString&) {
-            if (arama->StokHareket) arama->StokHareket(kod);
-        };
-        dialog.CariBazdaStokHareket = [arama](const QString& kod, const QString&) {
-            if (arama->CariBazdaStokHareket) arama->CariBazdaStokHareket(kod);
-        };
+        dialog.StokHareket = arama->StokHareket;
+        dialog.CariBazdaStokHareket = arama->CariBazdaStokHareket;
     }
     dialog.FormShow();
     ctx.dialogs.exec(dialog);
