@@ -13,10 +13,13 @@
 --   KDVLI                         net price with VAT, to the kuruş
 --   ACIKLAMA                      the other party: account code and name
 --   STHAR_SATISK1                 the first discount rate (STHAR_SATISK)
+-- @CARIKOD (the stand-in's own, for ap_GetCariStokHareket) keeps the lines
+-- with that one account only, the running balance following them.
 -- PARAM @STOKKODU text
 -- PARAM @SUBEKODU int = 0
 -- PARAM @YIL text
 -- PARAM @PLASIYERKODU text = NULL
+-- PARAM @CARIKOD text = NULL
 DECLARE @YILNO int;
 SELECT @YILNO = YIL FROM TB_STOKTABLO WHERE SIRKET = @YIL;
 SELECT h.STHAR_TARIH                                          AS STHAR_TARIH,
@@ -61,6 +64,7 @@ FROM (SELECT t.*,
         AND @YILNO IS NOT NULL
         AND t.STHAR_TARIH >= printf('%04d-01-01', @YILNO)
         AND t.STHAR_TARIH < printf('%04d-01-01', @YILNO + 1)
-        AND (IFNULL(@SUBEKODU, 0) = 0 OR t.SUBE_KODU = @SUBEKODU)) h
+        AND (IFNULL(@SUBEKODU, 0) = 0 OR t.SUBE_KODU = @SUBEKODU)
+        AND (@CARIKOD IS NULL OR t.STHAR_CARIKOD = @CARIKOD)) h
 LEFT JOIN TBLCASABIT c ON c.CARI_KOD = h.STHAR_CARIKOD
 ORDER BY h.STHAR_TARIH, h.INCKEYNO;
