@@ -1,5 +1,7 @@
 #include "catalogue/TfrmResim.h"
 
+#include "platform/grid/PictureCache.h"
+
 #include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
 #include "platform/grid/DataGrid.h"
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -52,11 +55,48 @@ CozulmusResim resimCoz(const QByteArray& bytes)
 
 // ---------------------------------------------------------------- ResimKutusu
 
-ResimKutusu::ResimKutusu(const QByteArray& bytes, QWidget* parent) : QLabel(parent), m_bytes(bytes)
+grid::PictureCache& resimOnbellegi()
+{
+    static QPointer<grid::PictureCache> onbellek;
+    if (!onbellek)
+        onbellek = new grid::PictureCache(32 * 1024 * 1024, QCoreApplication::instance());
+    return *onbellek;
+}
+
+ResimKutusu::ResimKutusu(const QByteArray& bytes, QWidget* parent, grid::PictureCache* cache, const QString& anahtar)
+    : QLabel(parent), m_bytes(bytes)
 {
     setObjectName(QStringLiteral("imgResim"));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCursor(Qt::PointingHandCursor);
+    if (cache && !anahtar.isEmpty() && !m_bytes.isEmpty()) {
+        // Only a GIF may move; anything else is a still picture for the worker.
+        QBuffer baslik;
+        baslik.setData(m_bytes);
+        baslik.open(QIODevice::ReadOnly);
+        QImageReader okuyucu(&baslik);
+        okuyucu.setDecideFormatFromContent(true);
+        if (okuyucu.format() != "gif") {
+            const QString ad = anahtar + QLatin1Char('#') + QString::number(qHash(m_bytes), 36);
+            const auto goster = [this](const QImage& resim) {
+                m_bekliyor = false;
+                m_bos = resim.isNull();
+                if (!m_bos)
+                    setPixmap(QPixmap::fromImage(resim));
+            };
+            const QImage hazir = cache->picture(ad, m_bytes, 0);
+            if (!hazir.isNull() || cache->isReady(ad, 0)) {
+                goster(hazir);
+            } else {
+                m_bekliyor = true;
+                connect(cache, &grid::PictureCache::ready, this, [this, cache, ad, goster](const QString& k) {
+                    if (k == ad && m_bekliyor)
+                        goster(cache->picture(ad, QByteArray(), 0));
+                });
+            }
+            return;
+        }
+    }
     const CozulmusResim cozulmus = resimCoz(m_bytes);
     if (cozulmus.resim.isNull())
         return;
@@ -216,11 +256,17 @@ void TfrmResim::resimleriYukle()
         layout->setContentsMargins(0, 0, 0, 0);
         // A document that does not decode leaves its page empty; the others
         // still show.
-        layout->addWidget(new ResimKutusu(rows.value(i, QStringLiteral("BILGI")).toByteArray(), page));
+        layout->addWidget(new ResimKutusu(rows.value(i, QStringLiteral("BILGI")).toByteArray(), page,
+                                          &resimOnbellegi(), m_stokKodu->text() + QStringLiteral("/%1").arg(i + 1)));
         m_sayfalar->addTab(page, QStringLiteral("Resim %1").arg(i + 1));
     }
     if (m_sayfalar->count() > 0)
         m_sayfalar->setCurrentIndex(0);
+}
+
+void TfrmResim::resimleriBekle()
+{
+    resimOnbellegi().waitForAll();
 }
 
 }  // namespace catalogue

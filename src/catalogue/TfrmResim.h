@@ -17,6 +17,7 @@ class Connection;
 }
 namespace grid {
 class DataGrid;
+class PictureCache;
 }
 
 namespace catalogue {
@@ -30,16 +31,25 @@ struct CozulmusResim {
 };
 CozulmusResim resimCoz(const QByteArray& bytes);
 
+// The program's decoded product pictures, by stock code and ordinal (and the
+// bytes' hash), shared by the picture windows.
+grid::PictureCache& resimOnbellegi();
+
 // The picture control of one page: shows the picture at its natural size
 // from the top left; a click stretches it over the page and the next click
-// gives the natural size back.
+// gives the natural size back. With a cache and a key the picture decodes on
+// a worker and the page stays empty until it is ready (an animated GIF plays
+// frame by frame as it always does).
 class ResimKutusu : public QLabel {
     Q_OBJECT
 public:
-    explicit ResimKutusu(const QByteArray& bytes, QWidget* parent = nullptr);
+    explicit ResimKutusu(const QByteArray& bytes, QWidget* parent = nullptr, grid::PictureCache* cache = nullptr,
+                         const QString& anahtar = QString());
     ~ResimKutusu() override;
 
     bool bos() const { return m_bos; }
+    // Still decoding on the worker.
+    bool bekliyor() const { return m_bekliyor; }
     bool hareketli() const { return m_movie != nullptr; }
     bool gerilmis() const { return hasScaledContents(); }
     void gecisYap();
@@ -52,6 +62,7 @@ private:
     QBuffer* m_buffer = nullptr;
     QMovie* m_movie = nullptr;
     bool m_bos = true;
+    bool m_bekliyor = false;
 };
 
 // "Stok Resim": every picture of one product, one page each ("Resim 1" …).
@@ -77,6 +88,8 @@ public:
     QTabWidget* sayfalar() const { return m_sayfalar; }
     // The picture control of a page (null for an index out of range).
     ResimKutusu* resim(int sayfa) const;
+    // Waits until every page's picture is decoded (tests).
+    void resimleriBekle();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -158,12 +158,17 @@ TEST_F(TfrmResimTest, PicturesDecodeByTheirContentAndABrokenOneLeavesOnlyItsPage
     form.sStok = QStringLiteral("ZZ-BICIM");
     form.FormShow();
     ASSERT_EQ(form.sayfalar()->count(), int(std::size(cases)));
+    // Still pictures decode on a worker: their pages start empty.
+    EXPECT_TRUE(form.resim(0)->bekliyor());
+    EXPECT_TRUE(form.resim(0)->bos());
+    form.resimleriBekle();
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const Case& c = cases[i];
         catalogue::ResimKutusu* resim = form.resim(i);
         ASSERT_NE(resim, nullptr) << c.dosya;
         EXPECT_EQ(!resim->bos(), c.resimli) << c.dosya;
         EXPECT_EQ(resim->hareketli(), c.hareketli) << c.dosya;
+        EXPECT_FALSE(resim->bekliyor()) << c.dosya;
         if (c.resimli && !c.hareketli)
             EXPECT_FALSE(resim->pixmap().isNull()) << c.dosya;
     }

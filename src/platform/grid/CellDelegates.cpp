@@ -124,8 +124,11 @@ QPixmap PictureDelegate::cached(const QModelIndex& index) const
             const QVariant value = index.data(GridModel::PictureRole);
             // Pictures already decoded by whoever filled the model need no worker.
             if (value.typeId() == QMetaType::QByteArray) {
-                const QImage image = m_pictures->picture(col.pictureKey(m->row(index.row())), value.toByteArray(),
-                                                         std::max(1, col.width - 4));
+                // The key names the picture; its bytes' hash keeps a changed one apart.
+                const QByteArray bytes = value.toByteArray();
+                const QString name = col.pictureKey(m->row(index.row())) + QLatin1Char('#')
+                                     + QString::number(qHash(bytes), 36);
+                const QImage image = m_pictures->picture(name, bytes, std::max(1, col.width - 4));
                 if (image.isNull())
                     return {};  // not ready yet: painted again when it is
                 QPixmap p = QPixmap::fromImage(image);

@@ -72,10 +72,12 @@ TEST(PictureCache, APictureColumnWithKeysPaintsEmptyFirstThenThePicture)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
 
     // The first paint starts the decoding and leaves the row at its default height.
+    QSignalSpy ready(grid.pictureCache(), &grid::PictureCache::ready);
     grid.fitVisibleRows();
     EXPECT_EQ(grid.rowHeight(0), grid.defaultRowHeight());
     grid.pictureCache()->waitForAll();
-    EXPECT_TRUE(grid.pictureCache()->isReady("P1/1", 196));
+    ASSERT_EQ(ready.count(), 1);
+    EXPECT_TRUE(ready.at(0).at(0).toString().startsWith("P1/1#"));
     // Once there, the row grows to the scaled picture (196 × 98 and the margins).
     EXPECT_TRUE(QTest::qWaitFor([&] { return grid.rowHeight(0) > grid.defaultRowHeight(); }));
     EXPECT_EQ(grid.rowHeight(0), 98 + 4 + 4);
