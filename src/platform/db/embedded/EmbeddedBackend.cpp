@@ -1,4 +1,5 @@
 #include "platform/db/embedded/EmbeddedBackend.h"
+#include "platform/db/embedded/EmulatedLink.h"
 
 #include "platform/db/Error.h"
 #include "platform/db/SqlLexer.h"
@@ -236,6 +237,9 @@ void EmbeddedBackend::open()
     const QStringList folders =
         m_settings.procedureFolders.isEmpty() ? defaultProcedureFolders() : m_settings.procedureFolders;
     if (!m_catalog) m_catalog = std::make_unique<embedded::ProcedureCatalog>(folders);
+    // Connecting and logging in to a server: one round trip counted (a real
+    // one takes a few more).
+    EmulatedLink::call();
 }
 
 void EmbeddedBackend::close()
@@ -349,29 +353,34 @@ ExecResult EmbeddedBackend::execute(const QString& sql, const Params& params, in
 {
     ensureOpen();
     checkParamCount(sql);
-    return underFaultPlan(sql, [&] {
+    ExecResult result = underFaultPlan(sql, [&] {
         Vars vars;
         for (const Param& p : params) vars.insert(p.name.toLower(), {convertTo(p.type, p.value), p.type});
         startClock(timeoutSeconds);
         struct Reset { qint64& d; ~Reset() { d = -1; } } reset{m_deadlineMs};
         return runBatch(sql, vars, 0);
     });
+    EmulatedLink::call(&result.rows);
+    return result;
 }
 
 ExecResult EmbeddedBackend::callProcedure(const QString& name, Params& params, int timeoutSeconds)
 {
     ensureOpen();
     if (params.size() > kMaxRequestParams) tooManyParams(int(params.size()));
-    return underFaultPlan(name, [&] {
+    ExecResult result = underFaultPlan(name, [&] {
         startClock(timeoutSeconds);
         struct Reset { qint64& d; ~Reset() { d = -1; } } reset{m_deadlineMs};
         return invoke(procedure(name), params, 0);
     });
+    EmulatedLink::call(&result.rows);
+    return result;
 }
 
 QVector<ParamDesc> EmbeddedBackend::describeProcedure(const QString& name)
 {
     ensureOpen();
+    EmulatedLink::call();
     return procedure(name).params;
 }
 
@@ -857,13 +866,22 @@ void EmbeddedBackend::stepPlain(const QString& sqliteText)
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail(rc, sqliteText);
 }
 
-void EmbeddedBackend::begin() { execPlain("BEGIN"); }
+void EmbeddedBackend::begin()
+{
+    execPlain("BEGIN");
+    EmulatedLink::call();
+}
 void EmbeddedBackend::commit()
 {
     ensureOpen();
     underFaultPlan(QStringLiteral("COMMIT"), [&] { execPlain("COMMIT"); });
+    EmulatedLink::call();
 }
-void EmbeddedBackend::rollback() { execPlain("ROLLBACK"); }
+void EmbeddedBackend::rollback()
+{
+    execPlain("ROLLBACK");
+    EmulatedLink::call();
+}
 
 bool EmbeddedBackend::inTransaction() const { return m_db && !sqlite3_get_autocommit(m_db); }
 
