@@ -17,6 +17,13 @@
 //   ./build/bench/bayi-bench [--benchmark_filter=1000000]
 //   BAYI_BENCH_DIR=/var/tmp/bayi-bench  keeps the databases (DIR/100000, DIR/1000000)
 //   BAYI_BENCH_SIZES=100000,1000000     product counts to measure
+//
+// User actions (bench/eylem): Eylem/<action>/<latency ms> through the real
+// windows on 5,000 demo products (BAYI_BENCH_EYLEM_URUN for another count),
+// with the counters round_trips, wall_ms and max_block_ms; Acilis/bayi and
+// Acilis/bos time the program's start to its login window and a bare window.
+//   ./build/bench/bayi-bench --benchmark_filter='Eylem|Acilis' --benchmark_format=json
+#include "eylem/EylemOlcumu.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
@@ -492,6 +499,7 @@ int main(int argc, char** argv)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
                 ->MinTime(2.0);
+    eylem::kaydet(BAYI_EXE, BOS_PENCERE_EXE);
     benchmark::RegisterBenchmark("Boyama/ilk", paintScaling)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -176,6 +176,10 @@ int runProgram(int argc, char** argv, Dialogs& dialogs)
             std::_Exit(0);
         });
     }
+    // BAYI_ACILIS_OLCUMU=1: the run ends as soon as the first event loop runs
+    // (the login window's), so a benchmark can time start to login window.
+    if (qEnvironmentVariableIsSet("BAYI_ACILIS_OLCUMU"))
+        QTimer::singleShot(0, &main, [] { std::_Exit(0); });
     main.show();
     if (main.isRunEnded()) {
         main.hide();
