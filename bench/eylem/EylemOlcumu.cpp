@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -135,6 +136,7 @@ private:
 };
 
 // One run of the program's context on a fresh copy of the demo databases.
+// EYLEM_IZ=1 prints every statement an action sends (lines "IZ ...").
 struct Oturum {
     QTemporaryDir klasor;
     OlcumDiyaloglari diyaloglar;
@@ -156,6 +158,7 @@ struct Oturum {
         ctx->user = std::make_unique<data::TProgramUser>();
         ctx->dataModule = std::make_unique<data::TDataListeModul>(*ctx);
         ctx->dataModule->setDataFolder(klasor.path());
+        ctx->dataModule->setTraceConnections(qEnvironmentVariableIsSet("EYLEM_IZ"));
         data::LoginNetwork ag;
         ag.portOpen = [](const QString&, quint16) { return true; };
         ag.publicAddress = [] { return QString(); };
@@ -207,8 +210,12 @@ void olc(benchmark::State& state, int urunler, int gecikme, bool plasiyer,
             olcer.basla();
             saat.start();
         }
+        const int once = int(o.ctx->dataModule->trace().entries().size());
         eylem(o);
         bosalt();
+        if (qEnvironmentVariableIsSet("EYLEM_IZ"))
+            for (size_t i = size_t(once); i < o.ctx->dataModule->trace().entries().size(); ++i)
+                fprintf(stderr, "IZ %s\n", qPrintable(o.ctx->dataModule->trace().entries()[i].text.simplified().left(150)));
         const double ms = double(saat.nsecsElapsed()) / 1e6;
         blok = std::max(blok, olcer.bitir());
         tur = db::EmulatedLink::roundTrips();

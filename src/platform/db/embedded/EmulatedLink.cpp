@@ -53,7 +53,8 @@ void EmulatedLink::call(const RowSet* result)
         return;
     qint64 trips = 1;
     if (result && result->rowCount() > 0)
-        trips += (wireBytes(*result) - 1) / kWindowBytes;
+        for (qint64 window = kWindowBytes, bytes = wireBytes(*result); bytes > window; window *= 2)
+            ++trips;
     g_roundTrips += trips;
     if (const int ms = g_delayMs; ms > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms * trips));

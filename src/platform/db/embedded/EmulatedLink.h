@@ -11,9 +11,11 @@ namespace db {
 // that would cross the network (opening, a statement, a procedure call or
 // description, a transaction step) costs one round trip: the calling thread
 // waits the link's delay, as a synchronous driver call waits for the server.
-// A result longer than one window of 64 KB costs one more round trip for
-// every further window it fills. Off by default; the program never switches
-// it on, a benchmark does.
+// A long result streams without further requests, but the connection's
+// window grows as the data is acknowledged: the first 64 KB come with the
+// answer, and every doubling beyond costs one more round trip (128 KB: 1,
+// 256 KB: 2, ...). Off by default; the program never switches it on, a
+// benchmark does.
 class EmulatedLink {
 public:
     static constexpr qint64 kWindowBytes = 64 * 1024;
