@@ -5,6 +5,7 @@
 #include "data/ProgramUser.h"
 #include "frame/TfrmListeMain.h"
 #include "orders/basket/SepetSayfasi.h"
+#include "orders/desk/SiparisOnaySayfasi.h"
 #include "platform/db/embedded/EmulatedLink.h"
 #include "platform/grid/DataGrid.h"
 #include "server/demo/DemoData.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -93,6 +95,10 @@ public:
             d.findChild<QPushButton*>(QStringLiteral("btnTamam"))->click();
             return d.result();
         }
+        if (ad == QLatin1String("FrmSiparisDetay"))
+            return int(QDialog::Rejected);
+        if (ad == QLatin1String("frmBelgeOnizleme"))
+            return int(QDialog::Accepted);
         if (auto* rehber = d.findChild<QTableView*>(QStringLiteral("grdRehber"))) {
             d.findChild<QPushButton*>(QStringLiteral("btnBul"))->click();
             if (rehber->model()->rowCount() > 0) {
@@ -300,7 +306,49 @@ void kaydet(const char* bayi, const char* bos)
          },
          false},
     };
-    for (const Eylem& e : eylemler)
+    // The order desk (D01 on a salesman terminal): the approval list on the
+    // sales-support page, an order's detail window, and its transfer to the ERP.
+    const auto masa = [](Oturum& o) {
+        o.diyaloglar.kullanici = QStringLiteral("D01");
+        o.girisYap();
+    };
+    const auto onayListesi = [](Oturum& o) {
+        o.pencere->showPage(o.pencere->page(QStringLiteral("tabSatisDestek")));
+    };
+    const auto ilkSiparis = [](Oturum& o) {
+        auto* g = o.pencere->page(QStringLiteral("tabSatisDestek"))->findChild<grid::DataGrid*>();
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(0, 1));
+        tusla(g, Qt::Key_Return);
+    };
+    const std::vector<Eylem> masaEylemleri = {
+        {"onay_listesi", true, masa, onayListesi, false},
+        {"siparis_detay", true,
+         [=](Oturum& o) {
+             masa(o);
+             onayListesi(o);
+         },
+         ilkSiparis, false},
+        // "Netsis'e Aktar ve Yazdır" on the first order of the list; the
+        // document's print preview is closed with "Tamam".
+        {"netsis_aktarim", true,
+         [=](Oturum& o) {
+             masa(o);
+             onayListesi(o);
+         },
+         [](Oturum& o) {
+             auto* onay = o.pencere->findChild<orders::SiparisOnaySayfasi*>();
+             grid::DataGrid* g = onay->grid();
+             g->setCurrentIndex(g->model()->index(0, 0));
+             g->selectionModel()->select(g->model()->index(0, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+             onay->netsiseAktarVeYazdir();
+         },
+         false},
+    };
+    std::vector<Eylem> hepsi = eylemler;
+    hepsi.insert(hepsi.end(), masaEylemleri.begin(), masaEylemleri.end());
+    for (const Eylem& e : hepsi)
         for (int gecikme : {0, 40})
             benchmark::RegisterBenchmark(
                 (std::string("Eylem/") + e.ad + "/" + std::to_string(gecikme)).c_str(),
