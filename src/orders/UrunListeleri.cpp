@@ -174,7 +174,10 @@ void UrunListesi::kolonlariKur()
 
     m_sunum = std::make_unique<catalogue::StokSunum>(m_ctx, catalogue::StokSunum::ayarlar(*m_ctx.properties));
     grid::GridColumn resim = m_sunum->resimSutunu(false);
+    // The lists name the column instead of drawing the picture in its header.
     resim.caption = QStringLiteral("Resim");
+    resim.headerIcon = QIcon();
+    resim.width = 50;
     resim.name = QLatin1String(kResim);
     cols.push_back(resim);
     cols.push_back(kolon("stok_kodu", "Stok Kodu", 130));
