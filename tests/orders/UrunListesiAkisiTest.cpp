@@ -135,6 +135,13 @@ TEST_F(UrunListesiAkisi, BrandPickerFillsTheBrandAndSearchesAndTheOemPageFollows
         q(QStringLiteral("SELECT OEM_KODU FROM tb_stokoem WHERE stok_kodu = '%1' ORDER BY INCKEYNO").arg(kod));
     ASSERT_EQ(oem->oemler().rowCount(), beklenen.rowCount());
     EXPECT_EQ(oem->memo()->toPlainText(), beklenen.text(0, QStringLiteral("OEM_KODU")));
+
+    // Enter on the numbers puts the result row's product into the basket.
+    QStringList sepet;
+    arama->SiparisEkle = [&](const QString& k, const QString& yer) { sepet << k + QLatin1Char(':') + yer; };
+    oem->grid()->setFocus();
+    QTest::keyClick(oem->grid(), Qt::Key_Return);
+    EXPECT_EQ(sepet, QStringList{kod + QStringLiteral(":liste")});
 }
 
 }  // namespace
