@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-translations-l10n
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-l10n-tools
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-l10n-tools qt6-webengine-dev
   libgl-dev libxkbcommon-dev
   libsqlite3-dev sqlite3
   unixodbc unixodbc-dev libsqliteodbc tdsodbc postgresql odbc-postgresql

@@ -787,3 +787,11 @@ CREATE TABLE tb_iadeistek (
     PLASIYERMI  BIT NOT NULL DEFAULT 0,
     TARIH       DATETIME NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'))
 );
+
+-- External web catalogues listed on the "Kataloglar" page.
+CREATE TABLE tb_katalog (
+    INCKEYNO      INTEGER PRIMARY KEY,
+    katalogisim   TEXT COLLATE NOCASE NOT NULL,
+    katalogadres  TEXT COLLATE NOCASE NOT NULL,
+    SIRA          INTEGER NOT NULL DEFAULT 0
+);

@@ -966,6 +966,17 @@ void writeSettings(SqliteFile& db, const World& w)
                              {"KISA_ADI", "GBZ"}});
     for (int y = w.dates.year() - 2; y <= w.dates.year(); ++y)
         db.insertRow("TB_STOKTABLO", {{"YIL", y}, {"SIRKET", QStringLiteral("DOVANELERP%1").arg(y)}});
+    // Web catalogues of the "Kataloglar" page; the addresses are placeholders
+    // a deployment replaces with its suppliers' pages.
+    const char* const catalogues[][2] = {
+        {"Fren Sistemleri Kataloğu", "https://katalog.example.com/fren"},
+        {"Filtre ve Bakım Kataloğu", "https://katalog.example.com/filtre"},
+        {"Aydınlatma Kataloğu", "http://katalog.example.net/aydinlatma"},
+    };
+    int catalogueOrder = 0;
+    for (const auto& c : catalogues)
+        db.insertRow("tb_katalog", {{"katalogisim", QString::fromUtf8(c[0])}, {"katalogadres", c[1]},
+                                    {"SIRA", ++catalogueOrder}});
     int shipOrder = 0;
     for (const ShipType& s : kShipTypes)
         db.insertRow("tb_sevktipi", {{"SEVK_TIPI", s.code}, {"SEVK_ACIKLAMA", s.text}, {"SIRA", shipOrder++},
@@ -1478,7 +1489,7 @@ void createDemoDatabases(const QString& dir, const DemoOptions& options)
 }
 
 // Raised whenever the generator writes different rows for the same options.
-constexpr int kGeneratorVersion = 9;
+constexpr int kGeneratorVersion = 10;
 
 qint32 demoDataStamp()
 {

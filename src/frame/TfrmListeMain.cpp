@@ -10,6 +10,7 @@
 #include "data/TfrmUserPasswordChange.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/SiparisSayfalari.h"
+#include "orders/UrunListeleri.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "shell/AppContext.h"
@@ -481,6 +482,8 @@ void TfrmListeMain::FormShow()
     orders::siparisSayfalariniYerlestir(*this);
     // The catalogue's own windows behind the search page's hooks.
     catalogue::katalogEkranlariniBagla(*this);
+    // The product lists, the supplier picker, the OEM page and the catalogues.
+    orders::urunListeleriniYerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
