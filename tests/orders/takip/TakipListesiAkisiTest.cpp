@@ -2,6 +2,7 @@
 // the hourly timer, the desktop alert and the two watch-list pages.
 #include "data/DataFixture.h"
 
+#include "catalogue/AramaSayfasi.h"
 #include "frame/TfrmListeMain.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/desk/MasaustuUyari.h"
@@ -14,7 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -120,6 +123,12 @@ TEST_F(TakipListesiAkisi, DealerMovesTheArrivedProductIntoTheBasket)
     EXPECT_TRUE(testsupport::wasSent(ctx->company->trace(), QStringLiteral("EXEC ap_TakipListesi :CARIKOD"),
                                      {{"CARIKOD", "120"}}));
 
+    // A double click opens the add-to-basket dialog for the row's product.
+    dialogs.allowUnusedAnswers();
+    dialogs.answerExec(int(QDialog::Rejected));
+    emit liste->grid()->rowActivated(0, QStringLiteral("STOK_KODU"));
+    EXPECT_EQ(dialogs.executed().last(), QStringLiteral("frmSiparisEkle"));
+
     // "Satır Sil": "no" keeps the entry, "yes" deletes it and reloads.
     liste->grid()->setCurrentIndex(liste->grid()->model()->index(0, 0));
     const QString silinen = liste->satirlar().text(liste->grid()->currentSourceRow(), QStringLiteral("STOK_KODU"));
@@ -132,6 +141,43 @@ TEST_F(TakipListesiAkisi, DealerMovesTheArrivedProductIntoTheBasket)
     EXPECT_EQ(izlenenler(), kalan);
     EXPECT_EQ(liste->satirlar().rowCount(), 1);
     EXPECT_EQ(dialogs.confirmations().last(), QStringLiteral("Satır silinecek eminmisiniz..."));
+}
+
+// "Takip Listesine Ekle" on the result grid's current row: the dialog shows
+// the product's name from the result and writes the entry.
+TEST_F(TakipListesiAkisi, ResultGridMenuPutsTheCurrentProductOnTheList)
+{
+    workstation("Musteri", 1);
+    dialogs.answerExec([](QDialog& d) { return login(d, QStringLiteral("120"), QStringLiteral("1234")); });
+    shell::TfrmListeMain w(*ctx);
+    girisYap(w);
+    catalogue::AramaSayfasi* arama = w.arama();
+    const QString ad = q(QStringLiteral("SELECT Stok_adi FROM tb_stoksabit WHERE AKTIF = 'E' AND SATIS_FIAT1 > 0 "
+                                        "ORDER BY stok_kodu LIMIT 1")).value(0, 0).toString();
+    arama->findChild<QLineEdit*>(QStringLiteral("edtHizliArama"))->setText(ad.section(QLatin1Char(' '), 0, 0));
+    arama->actBulExecute();
+    grid::DataGrid* g = arama->grid();
+    ASSERT_GT(g->model()->rowCount(), 1);
+    g->setCurrentIndex(g->model()->index(1, g->columnOf(QStringLiteral("stok_kodu"))));
+    const int satir = g->currentSourceRow();
+    const QString kod = arama->sonuc().text(satir, QStringLiteral("stok_kodu"));
+    db::Query(*ctx->company, QStringLiteral("DELETE FROM tb_stoktakiplistesi WHERE CARI_KODU = '120' AND STOK_KODU = :S"))
+        .bindText(QStringLiteral("S"), kod)
+        .exec();
+
+    QString gosterilen;
+    dialogs.answerExec([&](QDialog& d) {
+        gosterilen = d.findChild<QLineEdit*>(QStringLiteral("edtStokAdi"))->text();
+        d.findChild<QSpinBox*>(QStringLiteral("edtMiktar"))->setValue(7);
+        d.findChild<QPushButton*>(QStringLiteral("btnTakibeEkle"))->click();
+        return d.result();
+    });
+    g->findChild<QMenu*>(QStringLiteral("pmArama"))->findChild<QAction*>(QStringLiteral("mmTakipListesineEkle"))->trigger();
+    EXPECT_EQ(gosterilen, arama->sonuc().text(satir, QStringLiteral("stok_adi")));
+    const db::RowSet r = q(QStringLiteral("SELECT MIKTAR FROM tb_stoktakiplistesi WHERE CARI_KODU = '120' AND STOK_KODU = '%1'")
+                               .arg(kod));
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(r.toDouble(0, QStringLiteral("MIKTAR")), 7);
 }
 
 TEST_F(TakipListesiAkisi, TimerIsOffWhileCheckingAndAfterAFailedHourlyCheck)
