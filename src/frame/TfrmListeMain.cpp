@@ -10,7 +10,7 @@
 #include "data/TfrmUserPasswordChange.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/SiparisSayfalari.h"
-#include "orders/takip/TakipListesiSayfalari.h"
+#include "orders/TakipListesiSayfalari.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "shell/AppContext.h"

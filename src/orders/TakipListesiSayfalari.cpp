@@ -1,10 +1,10 @@
-#include "orders/takip/TakipListesiSayfalari.h"
+#include "orders/TakipListesiSayfalari.h"
 
 #include "catalogue/StokSunum.h"
 #include "data/ProgramUser.h"
 #include "orders/basket/SiparisEkle.h"
 #include "orders/desk/MasaustuUyari.h"
-#include "orders/takip/TfrmTakipListesi.h"
+#include "orders/TfrmTakipListesi.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSetModel.h"
 #include "platform/grid/DataGrid.h"

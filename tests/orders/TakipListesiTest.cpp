@@ -1,6 +1,6 @@
 // The watch list's arrivals window on the stand-in database: which watched
 // products count as arrived, the tick, and the move into the basket.
-#include "orders/takip/TfrmTakipListesi.h"
+#include "orders/TfrmTakipListesi.h"
 
 #include "data/ProgramUser.h"
 #include "platform/db/Query.h"

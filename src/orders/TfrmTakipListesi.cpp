@@ -1,4 +1,4 @@
-#include "orders/takip/TfrmTakipListesi.h"
+#include "orders/TfrmTakipListesi.h"
 
 #include "catalogue/StokSunum.h"
 #include "data/ProgramUser.h"
