@@ -3,8 +3,10 @@
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/StokHareketEkranlari.h"
 #include "catalogue/TamamlayiciEkranlari.h"
+#include "catalogue/TfrmKolonAyar.h"
 #include "catalogue/TfrmResim.h"
 #include "catalogue/TfrmStokMuadil.h"
+#include "catalogue/TfrmTakipListesiEkle.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/AltSayfalar.h"
 #include "shell/AppContext.h"
@@ -51,6 +53,8 @@ void katalogEkranlariniBagla(shell::PageHost& window)
     };
     stokHareketEkranlariniBagla(window);
     tamamlayiciEkranlariniBagla(window);
+    kolonAyarlariniBagla(window);
+    takipListesiEkleBagla(window);
 }
 
 }  // namespace catalogue

@@ -10,6 +10,7 @@
 #include "data/TfrmUserPasswordChange.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/SiparisSayfalari.h"
+#include "orders/TakipListesiSayfalari.h"
 #include "orders/UrunListeleri.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
@@ -552,6 +553,8 @@ void TfrmListeMain::FormShow()
 
         // 11. The search filters: suppliers, vehicle makes, main categories.
         m_arama->FiltreleriYukle();
+        // 12. The watch-list pages and the hourly watch-list check.
+        orders::takipListesiniYerlestir(*this);
         // 13. The user's column profile on the result grid.
         m_arama->KolonProfiliUygula();
     }
