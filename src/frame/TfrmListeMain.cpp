@@ -8,6 +8,7 @@
 #include "data/ProgramUser.h"
 #include "data/TfrmGirisEkrani.h"
 #include "data/TfrmUserPasswordChange.h"
+#include "finance/CariHareketSayfasi.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/SiparisSayfalari.h"
 #include "platform/db/Error.h"
@@ -481,6 +482,8 @@ void TfrmListeMain::FormShow()
     orders::siparisSayfalariniYerlestir(*this);
     // The catalogue's own windows behind the search page's hooks.
     catalogue::katalogEkranlariniBagla(*this);
+    // The finance page and its account statement.
+    finance::finansSayfasiniYerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
@@ -516,6 +519,7 @@ void TfrmListeMain::FormShow()
         connect(ackCariSecim, &QAction::triggered, this, [this] {
             data::CariSecimEkrani ekran;
             ekran.aramayiTemizle = [this] { if (m_arama) m_arama->actTemizleExecute(); };
+            ekran.cariHareketiBosalt = CariHareketiBosalt;
             data::ackCariSecim(m_ctx, this, ekran);
         });
         if (m_ctx.user->isSalesman()) {
