@@ -173,7 +173,7 @@ report::Report cariHareketReport(const EkstreBasligi& b, const db::RowSet& satir
 
     const double w = r.contentSize().width();
     // Column positions: Tarih, Fiş No, Açıklama, Vade Tarihi, Borç, Alacak, Bakiye.
-    const double x[] = {0, 56, 136, 296, 352, 414, 476, w};
+    const double x[] = {0, 52, 144, 272, 332, 401, 470, w};
     auto kutu = [&](int i, double y, double h) { return QRectF(x[i] + 2, y, x[i + 1] - x[i] - 4, h); };
 
     r.titleBand.height = 96;

@@ -315,9 +315,18 @@ TEST_F(CariHareketSayfasiTest, GateAsksCustomersOnceWhileTheyStayOnTheFinancePag
     sayfa->btnCariHesapClick();
     ASSERT_GT(sayfa->hareketler().rowCount(), 0);
 
-    // Cancel: back to the search page, nothing of the statement left.
-    dialogs.answerExec(int(QDialog::Rejected));
-    finansaGit();
+    // Cancel: back to the search page, nothing of the statement left, nor
+    // shown behind the prompt.
+    int arkada = -1;
+    dialogs.answerExec([&](QDialog&) {
+        arkada = sayfa->hareketler().rowCount();
+        return int(QDialog::Rejected);
+    });
+    // (brought forward by another screen, not by "Finans")
+    host->pencere.show();
+    host->showPage(host->page(QStringLiteral("tabFinans")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(arkada, 0);
     EXPECT_EQ(dialogs.executed(), QStringList{QStringLiteral("TfrmNetsisSifre")});
     EXPECT_EQ(sayfa->hareketler().rowCount(), 0);
     EXPECT_EQ(host->gosterilen.last(), QStringLiteral("tabArama"));
