@@ -202,6 +202,8 @@ void computeTotals(Order& o)
 struct Document {
     std::string kind;  // FTIRSIP
     std::string no, account, date, dueDate, salesman, note, shipType, shipNo;
+    // Invoices: the e-document's id and kind, and the cargo-tracking page.
+    std::string eDocId, eDocKind, cargoPage;
     int branch = 0, payDays = 0, day = 0;
     double gross = 0, discount = 0, vat = 0, total = 0;
     std::vector<Line> lines;
@@ -442,6 +444,61 @@ void buildPeople(World& w, Rng& r)
             w.brandDiscount[{cond.code, b}] = 5.0 * r.between(0, 3);
 }
 
+// Three invoices in four are electronic documents; the last month's were
+// shipped by cargo and have a tracking page. Derived from the invoice number
+// alone, so the random sequence of the rest of the data stays as it was.
+void describeEDocument(Document& inv, int number)
+{
+    if (number % 4 != 0) {
+        quint64 h = 1469598103934665603ULL;
+        for (const char ch : inv.no) h = (h ^ quint64(uchar(ch))) * 1099511628211ULL;
+        inv.eDocId = fmt("%08x-%04x-4%03x-a%03x-%012llx", unsigned(h >> 32), unsigned(h >> 16) & 0xFFFFu,
+                         unsigned(h >> 4) & 0xFFFu, unsigned(h >> 40) & 0xFFFu,
+                         static_cast<unsigned long long>(h & 0xFFFFFFFFFFFFULL));
+        inv.eDocKind = number % 3 == 0 ? "EARSIV" : "EFATURA";
+    }
+    if (inv.day >= -30) inv.cargoPage = "https://kargo.example.com/takip?fatura=" + inv.no;
+}
+
+// Dealer 120's latest invoice is an e-document that went by cargo; its last
+// year, whatever the day the demo is made, holds an opening invoice in March
+// and its collection in May.
+void addLastYear(World& w)
+{
+    const Dates& d = w.dates;
+    const Customer& c = w.customers[0];
+    for (auto it = w.invoices.rbegin(); it != w.invoices.rend(); ++it) {
+        if (it->account != c.code) continue;
+        if (it->eDocId.empty()) {
+            it->eDocId = "5f0c2a9e-7d41-4b8a-a3c6-120000000001";
+            it->eDocKind = "EFATURA";
+        }
+        if (it->cargoPage.empty()) it->cargoPage = "https://kargo.example.com/takip?fatura=" + it->no;
+        break;
+    }
+    const QDate today = d.today();
+    const int march = int(today.daysTo(QDate(today.year() - 1, 3, 10)));
+    const int may = int(today.daysTo(QDate(today.year() - 1, 5, 9)));
+    AccountMove inv;
+    inv.account = c.code;
+    inv.date = d.day(march);
+    inv.dueDate = d.day(march + 60);
+    inv.docNo = fmt("D%08d", int(w.moves.size()));
+    inv.text = "DEVİR FATURASI";
+    inv.kind = "K";
+    inv.salesman = c.salesman;
+    inv.debit = 18450.75;
+    w.moves.push_back(inv);
+    AccountMove pay = inv;
+    pay.date = pay.dueDate = d.day(may);
+    pay.docNo = fmt("T%08d", int(w.moves.size()));
+    pay.text = "HAVALE/EFT TAHSİLATI";
+    pay.kind = "D";
+    pay.debit = 0;
+    pay.credit = 18450.75;
+    w.moves.push_back(pay);
+}
+
 void buildInvoices(World& w, Rng& r)
 {
     const Dates& d = w.dates;
@@ -463,6 +520,7 @@ void buildInvoices(World& w, Rng& r)
             inv.payDays = payDays;
             inv.branch = c.branch;
             inv.salesman = c.salesman;
+            describeEDocument(inv, w.documentCounters[1]);
             const int lines = r.between(1, 6);
             for (int k = 0; k < lines; ++k) inv.lines.push_back(salesLine(w, c, r.below(w.products), r));
             computeTotals(inv);
@@ -884,6 +942,7 @@ World buildWorld(const DemoOptions& options, QDate today)
     for (const auto& bucket : buckets) w.productOrder.insert(w.productOrder.end(), bucket.begin(), bucket.end());
     buildPeople(w, r);
     buildInvoices(w, r);
+    addLastYear(w);
     buildOrders(w, r);
     buildStockDocuments(w, r);
     buildCustomerLists(w, r);
@@ -1330,9 +1389,10 @@ void writeErpDocuments(SqliteFile& db, const World& w)
     SqliteStatement fat = db.insert(
         "TBLFATUIRS",
         "SUBE_KODU,FTIRSIP,FATIRS_NO,CARI_KODU,TARIH,TIPI,BRUTTUTAR,SAT_ISKT,KDV,GENELTOPLAM,ACIKLAMA,ODEMEGUNU,"
-        "ODEMETARIHI,FATKALEM_ADEDI,PLA_KODU,KAYITYAPANKUL,KAYITTARIHI");
+        "ODEMETARIHI,FATKALEM_ADEDI,PLA_KODU,KAYITYAPANKUL,KAYITTARIHI,EBELGE_UUID");
     SqliteStatement ek = db.insert("TBLFATUEK", "SUBE_KODU,FKOD,FATIRSNO,CKOD,ACIK1,ACIK2,ACIK3,ACIK4,ACIK8,ACIK9,"
                                                 "ACIK10,ACIK11,ACIK14");
+    SqliteStatement edoc = db.insert("TBLFATUEK", "SUBE_KODU,FKOD,FATIRSNO,CKOD,ACIK15,ACIK16");
     SqliteStatement sthar = db.insert(
         "TBLSTHAR",
         "STOK_KODU,FISNO,STHAR_FTIRSIP,STHAR_GCKOD,STHAR_HTUR,STHAR_TARIH,STHAR_GCMIK,STHAR_GCMIK2,STHAR_NF,STHAR_BF,"
@@ -1353,8 +1413,11 @@ void writeErpDocuments(SqliteFile& db, const World& w)
         fat.integer(doc.branch).text(doc.kind).text(doc.no).text(doc.account).text(doc.date).integer(2)
             .real(doc.gross).real(doc.discount).real(doc.vat).real(doc.total).textOrNull(doc.shipNo)
             .integer(doc.payDays).textOrNull(doc.dueDate).integer(int(doc.lines.size())).textOrNull(doc.salesman)
-            .text("DEMO").text(doc.date).run();
-        if (!doc.shipType.empty())
+            .text("DEMO").text(doc.date).textOrNull(doc.eDocId).run();
+        if (!doc.eDocKind.empty() || !doc.cargoPage.empty())
+            edoc.integer(doc.branch).text(doc.kind).text(doc.no).text(doc.account).textOrNull(doc.cargoPage)
+                .textOrNull(doc.eDocKind).run();
+        else if (!doc.shipType.empty())
             ek.integer(doc.branch).text(doc.kind).text(doc.no).text(doc.account).text(std::to_string(doc.lines.size()))
                 .text(doc.shipType).text("BVAR").text(doc.shipType).null().null().null().null().null().run();
         writeLines(doc, gc, htur);
@@ -1489,7 +1552,7 @@ void createDemoDatabases(const QString& dir, const DemoOptions& options)
 }
 
 // Raised whenever the generator writes different rows for the same options.
-constexpr int kGeneratorVersion = 10;
+constexpr int kGeneratorVersion = 11;
 
 qint32 demoDataStamp()
 {

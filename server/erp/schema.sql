@@ -282,13 +282,16 @@ CREATE TABLE TBLFATUIRS (
     PROJE_KODU      TEXT COLLATE NOCASE,
     IRSALIYE_NO     TEXT COLLATE NOCASE,
     IRSALIYE_TARIH  DATETIME,
-    EBELGE_UUID     TEXT COLLATE NOCASE,
+    EBELGE_UUID     TEXT COLLATE NOCASE,    -- the electronic document's id (UUID text); NULL: none
     KAYITYAPANKUL   TEXT COLLATE NOCASE,
     KAYITTARIHI     DATETIME,
     UNIQUE (FTIRSIP, FATIRS_NO, CARI_KODU)
 );
 
--- Extra header texts of orders, invoices and dispatch notes.
+-- Extra header texts of orders, invoices and dispatch notes. On an invoice,
+-- ACIK15 is the address of its cargo-tracking page (an http/https address or
+-- a local .htm/.html file) and ACIK16 the kind of its electronic document as
+-- the e-document portal names it ('EFATURA', 'EARSIV').
 CREATE TABLE TBLFATUEK (
     SUBE_KODU  INTEGER NOT NULL DEFAULT 0,
     FKOD       TEXT COLLATE NOCASE NOT NULL,

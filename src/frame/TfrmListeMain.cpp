@@ -8,6 +8,7 @@
 #include "data/ProgramUser.h"
 #include "data/TfrmGirisEkrani.h"
 #include "data/TfrmUserPasswordChange.h"
+#include "finance/CariHareketSayfasi.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/SiparisSayfalari.h"
 #include "orders/TakipListesiSayfalari.h"
@@ -485,6 +486,8 @@ void TfrmListeMain::FormShow()
     catalogue::katalogEkranlariniBagla(*this);
     // The product lists, the supplier picker, the OEM page and the catalogues.
     orders::urunListeleriniYerlestir(*this);
+    // The finance page and its account statement.
+    finance::finansSayfasiniYerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
@@ -520,6 +523,7 @@ void TfrmListeMain::FormShow()
         connect(ackCariSecim, &QAction::triggered, this, [this] {
             data::CariSecimEkrani ekran;
             ekran.aramayiTemizle = [this] { if (m_arama) m_arama->actTemizleExecute(); };
+            ekran.cariHareketiBosalt = CariHareketiBosalt;
             data::ackCariSecim(m_ctx, this, ekran);
         });
         if (m_ctx.user->isSalesman()) {

@@ -47,6 +47,9 @@ public:
     // puts its own page control back on "Cari Hareket" (or "Banka Hesapları"
     // when the account tab is hidden).
     std::function<void()> FinansSayfasiniSifirla;
+    // Empties the account statement (the customer choice runs it whether
+    // or not a customer was chosen); the finance page sets it.
+    std::function<void()> CariHareketiBosalt;
 };
 
 }  // namespace shell

@@ -4,6 +4,8 @@
 #include "platform/grid/DisplayFormat.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QRegularExpression>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -104,6 +106,15 @@ Element Element::line(const QRectF& rect)
     Element e;
     e.kind = Kind::Line;
     e.rect = rect;
+    return e;
+}
+
+Element Element::shade(const QRectF& rect, const QColor& colour)
+{
+    Element e;
+    e.kind = Kind::Shade;
+    e.rect = rect;
+    e.colour = colour;
     return e;
 }
 
@@ -316,6 +327,9 @@ Layout Report::layout() const
                 case Element::Kind::Line:
                     page.lines.append(QLineF(r.topLeft(), r.topRight()));
                     break;
+                case Element::Kind::Shade:
+                    page.shades.append({r, e.colour});
+                    break;
                 }
             }
         }
@@ -341,6 +355,7 @@ QFont fontFor(const PlacedText& t)
 void paintPage(QPainter& p, const Page& page, double k)
 {
     auto dev = [k](const QRectF& r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
+    for (const PlacedShade& s : page.shades) p.fillRect(dev(s.rect), s.colour);
     p.setPen(QPen(Qt::black, 0.6 * k));
     for (const QLineF& l : page.lines) p.drawLine(QLineF(l.p1() * k, l.p2() * k));
     for (const PlacedPicture& pic : page.pictures) {
@@ -397,25 +412,74 @@ QImage pageImage(const Layout& layout, int page, int dpi)
     return img;
 }
 
+namespace {
+
+// A text as a PDF string: UTF-16 with its byte-order mark, in hexadecimal.
+QByteArray pdfText(const QString& text)
+{
+    QByteArray out = "<FEFF";
+    for (const QChar c : text) out += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return out + '>';
+}
+
+// Appends an incremental update whose information dictionary names the
+// author besides the title and creator (this PDF writer has no setting for
+// the author). A file whose trailer is not as expected stays as written.
+QByteArray withInformation(QByteArray pdf, const QString& title, const QString& author, const QString& creator)
+{
+    const qsizetype trailerAt = pdf.lastIndexOf("trailer");
+    const qsizetype startAt = pdf.lastIndexOf("startxref");
+    if (trailerAt < 0 || startAt < trailerAt) return pdf;
+    const QString trailer = QString::fromLatin1(pdf.mid(trailerAt, startAt - trailerAt));
+    const auto size = QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(trailer);
+    const auto root = QRegularExpression(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)")).match(trailer);
+    const auto prev = QRegularExpression(QStringLiteral("startxref\\s+(\\d+)")).match(QString::fromLatin1(pdf.mid(startAt)));
+    if (!size.hasMatch() || !root.hasMatch() || !prev.hasMatch()) return pdf;
+    const QByteArray number = size.captured(1).toLatin1();
+    if (!pdf.endsWith('\n')) pdf += '\n';
+    const qsizetype objectAt = pdf.size();
+    pdf += number + " 0 obj\n<<\n/Title " + pdfText(title) + "\n/Author " + pdfText(author) + "\n/Creator " +
+           pdfText(creator) + "\n>>\nendobj\n";
+    const qsizetype xrefAt = pdf.size();
+    pdf += "xref\n" + number + " 1\n" + QByteArray::number(objectAt).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(number.toLongLong() + 1) + " /Root " + root.captured(1).toLatin1() +
+           " /Info " + number + " 0 R /Prev " + prev.captured(1).toLatin1() + " >>\nstartxref\n" +
+           QByteArray::number(xrefAt) + "\n%%EOF\n";
+    return pdf;
+}
+
+}  // namespace
+
 void writePdf(const Report& report, const QString& path)
 {
     const Layout layout = report.layout();
     const QString failed = QStringLiteral("PDF dosyası yazılamadı: %1").arg(path);
-    // The file takes its name only once it is complete: a failure half way
-    // leaves no file (and an earlier one untouched).
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw Error(failed);
+    const QString creator = QStringLiteral("Bayi");
+    // The document is made in memory first; the file takes its name only
+    // once it is complete, so a failure half way leaves no file (and an
+    // earlier one untouched).
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter w(&file);
+        QPdfWriter w(&buffer);
         w.setResolution(300);
         w.setTitle(report.title());
-        w.setCreator(QStringLiteral("Bayi"));
+        w.setCreator(creator);
         try {
             paint(layout, w);
         } catch (const Error&) {
-            file.cancelWriting();
             throw Error(failed);
         }
+    }
+    buffer.close();
+    QByteArray pdf = buffer.data();
+    if (!report.author().isEmpty()) pdf = withInformation(pdf, report.title(), report.author(), creator);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw Error(failed);
+    if (file.write(pdf) != pdf.size()) {
+        file.cancelWriting();
+        throw Error(failed);
     }
     if (!file.commit()) throw Error(failed);
 }
@@ -448,10 +512,13 @@ int preview(const Report& report, const QString& objectName, const PreviewHooks&
     }
     QObject::connect(pdf, &QAction::triggered, &window, [&report, &hooks] {
         if (!hooks.saveFileName) return;
-        QString name = report.title().trimmed();
+        QString name = report.fileName().trimmed();
+        if (name.isEmpty()) {
+            name = report.title().trimmed();
+            name = (name.isEmpty() ? QStringLiteral("rapor") : name) + QStringLiteral(".pdf");
+        }
         name.replace(u'/', u'_').replace(u'\\', u'_');
-        QString path = hooks.saveFileName(QStringLiteral("PDF Kaydet"), QStringLiteral("PDF dosyaları (*.pdf)"),
-                                          (name.isEmpty() ? QStringLiteral("rapor") : name) + QStringLiteral(".pdf"));
+        QString path = hooks.saveFileName(QStringLiteral("PDF Kaydet"), QStringLiteral("PDF dosyaları (*.pdf)"), name);
         if (path.isEmpty()) return;
         if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
         try {

@@ -15,6 +15,7 @@
 // case. A bracket naming nothing known is printed as written, so a typo shows
 // on the page instead of vanishing.
 
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QLineF>
@@ -77,7 +78,7 @@ private:
 // One thing on a band. Positions are in points (1/72 inch) from the band's
 // top-left corner, which sits at the left margin.
 struct Element {
-    enum class Kind { Text, Picture, Line };
+    enum class Kind { Text, Picture, Line, Shade };
     Kind kind = Kind::Text;
     QRectF rect;
     QString text;               // Text: the text with its [names]
@@ -86,6 +87,7 @@ struct Element {
     double pointSize = 9;
     bool bold = false;
     QImage picture;             // Picture: drawn scaled into rect, keeping its proportions
+    QColor colour;              // Shade: the fill, drawn under the band's texts and lines
 
     static Element label(const QRectF& rect, const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
                          double pointSize = 9, bool bold = false);
@@ -94,6 +96,8 @@ struct Element {
     static Element image(const QRectF& rect, const QImage& picture);
     // A horizontal line along the rect's top edge.
     static Element line(const QRectF& rect);
+    // A filled rectangle behind the texts (a grey heading, say).
+    static Element shade(const QRectF& rect, const QColor& colour);
 };
 
 struct BandDef {
@@ -115,11 +119,16 @@ struct PlacedPicture {
     QRectF rect;
     QImage picture;
 };
+struct PlacedShade {
+    QRectF rect;
+    QColor colour;
+};
 
 struct Page {
     QVector<PlacedText> texts;
     QVector<PlacedPicture> pictures;
     QVector<QLineF> lines;
+    QVector<PlacedShade> shades;
 
     QStringList textList() const;
     bool hasText(const QString& text) const { return textList().contains(text); }
@@ -146,6 +155,12 @@ public:
 
     void setTitle(const QString& title) { m_title = title; }
     QString title() const { return m_title; }
+    // The author a written PDF names (the document's properties).
+    void setAuthor(const QString& author) { m_author = author; }
+    QString author() const { return m_author; }
+    // The name "PDF Kaydet" proposes; empty: the title with ".pdf".
+    void setFileName(const QString& fileName) { m_fileName = fileName; }
+    QString fileName() const { return m_fileName; }
 
     // Printed once, at the top of the first page.
     BandDef titleBand;
@@ -170,6 +185,8 @@ private:
     QPageSize m_pageSize;
     QMarginsF m_margins;
     QString m_title;
+    QString m_author;
+    QString m_fileName;
     QString m_dataBandSet;
     QHash<QString, DataSet> m_sets;       // lower-case name
     QHash<QString, QVariant> m_variables;  // lower-case name
