@@ -8,6 +8,7 @@
 #include "data/ProgramUser.h"
 #include "data/TfrmGirisEkrani.h"
 #include "data/TfrmUserPasswordChange.h"
+#include "finance/YaslandirmaSayfasi.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/SiparisSayfalari.h"
 #include "platform/db/Error.h"
@@ -481,6 +482,8 @@ void TfrmListeMain::FormShow()
     orders::siparisSayfalariniYerlestir(*this);
     // The catalogue's own windows behind the search page's hooks.
     catalogue::katalogEkranlariniBagla(*this);
+    // The aging tab of the finance page and the salesman page's region aging list.
+    finance::yaslandirmaEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdEkranYaslandirma")));
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
@@ -516,6 +519,7 @@ void TfrmListeMain::FormShow()
         connect(ackCariSecim, &QAction::triggered, this, [this] {
             data::CariSecimEkrani ekran;
             ekran.aramayiTemizle = [this] { if (m_arama) m_arama->actTemizleExecute(); };
+            ekran.ozelYaslandirma = [this] { finance::ozelYaslandirma(*this); };
             data::ackCariSecim(m_ctx, this, ekran);
         });
         if (m_ctx.user->isSalesman()) {
@@ -576,6 +580,10 @@ void TfrmListeMain::FormShow()
                 setButtonVisible(QStringLiteral("btnSanalPos"), false);
         }
         data::acilisKilitMesaji(m_ctx);
+        if (m_closed)
+            return;
+        // 19. The special aging (OzelYaslandirma) and the aging button's permission.
+        finance::yaslandirmaAcilisi(*this);
         if (m_closed)
             return;
 

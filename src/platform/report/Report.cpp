@@ -397,6 +397,33 @@ QImage pageImage(const Layout& layout, int page, int dpi)
     return img;
 }
 
+namespace {
+
+QString xmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
+
+// The document's metadata packet: its title and author (dc:creator), which
+// the PDF's information dictionary as Qt writes it cannot carry.
+QByteArray xmpMetadata(const QString& title, const QString& author)
+{
+    const QString xmp =
+        QStringLiteral("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+                       "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+                       "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+                       "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/' "
+                       "xmlns:pdf='http://ns.adobe.com/pdf/1.3/' xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n"
+                       "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>\n"
+                       "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+                       "<xmp:CreatorTool>Bayi</xmp:CreatorTool>\n"
+                       "</rdf:Description>\n"
+                       "</rdf:RDF>\n"
+                       "</x:xmpmeta>\n"
+                       "<?xpacket end='w'?>")
+            .arg(xmlEscaped(title), xmlEscaped(author));
+    return xmp.toUtf8();
+}
+
+}  // namespace
+
 void writePdf(const Report& report, const QString& path)
 {
     const Layout layout = report.layout();
@@ -410,6 +437,8 @@ void writePdf(const Report& report, const QString& path)
         w.setResolution(300);
         w.setTitle(report.title());
         w.setCreator(QStringLiteral("Bayi"));
+        if (!report.author().isEmpty())
+            w.setDocumentXmpMetadata(xmpMetadata(report.title(), report.author()));
         try {
             paint(layout, w);
         } catch (const Error&) {
@@ -448,10 +477,13 @@ int preview(const Report& report, const QString& objectName, const PreviewHooks&
     }
     QObject::connect(pdf, &QAction::triggered, &window, [&report, &hooks] {
         if (!hooks.saveFileName) return;
-        QString name = report.title().trimmed();
+        QString name = report.fileName().trimmed();
+        if (name.isEmpty()) {
+            name = report.title().trimmed();
+            name = (name.isEmpty() ? QStringLiteral("rapor") : name) + QStringLiteral(".pdf");
+        }
         name.replace(u'/', u'_').replace(u'\\', u'_');
-        QString path = hooks.saveFileName(QStringLiteral("PDF Kaydet"), QStringLiteral("PDF dosyaları (*.pdf)"),
-                                          (name.isEmpty() ? QStringLiteral("rapor") : name) + QStringLiteral(".pdf"));
+        QString path = hooks.saveFileName(QStringLiteral("PDF Kaydet"), QStringLiteral("PDF dosyaları (*.pdf)"), name);
         if (path.isEmpty()) return;
         if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
         try {

@@ -146,6 +146,12 @@ public:
 
     void setTitle(const QString& title) { m_title = title; }
     QString title() const { return m_title; }
+    // The author a written PDF names in its metadata (the company's title).
+    void setAuthor(const QString& author) { m_author = author; }
+    QString author() const { return m_author; }
+    // The file name "PDF Kaydet" proposes; empty: the title with ".pdf".
+    void setFileName(const QString& name) { m_fileName = name; }
+    QString fileName() const { return m_fileName; }
 
     // Printed once, at the top of the first page.
     BandDef titleBand;
@@ -170,6 +176,8 @@ private:
     QPageSize m_pageSize;
     QMarginsF m_margins;
     QString m_title;
+    QString m_author;
+    QString m_fileName;
     QString m_dataBandSet;
     QHash<QString, DataSet> m_sets;       // lower-case name
     QHash<QString, QVariant> m_variables;  // lower-case name
