@@ -247,6 +247,13 @@ TEST(YaslandirmaDemo, EveryDemoAccountAddsUp)
         }
     }
     EXPECT_GT(kontrol, 3);
+
+    // The demo dealer opens on the aging: its first row is due.
+    db::StoredProc rnk(*conn, QStringLiteral("ap_GetYaslandirmaRNK"));
+    rnk.addInput(QStringLiteral("@CARIKOD"), db::ParamType::Text, QStringLiteral("120"));
+    const db::RowSet bayi = rnk.execute();
+    ASSERT_FALSE(bayi.isEmpty());
+    EXPECT_TRUE(bayi.toBool(0, "KirmiziMi"));
 }
 
 // ------------------------------------------------------------ totals check
