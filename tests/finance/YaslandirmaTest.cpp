@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -518,13 +519,17 @@ TEST_F(Yaslandirma, RegionListReloadsForTheSalesmanOrNullAndOnlyAfterLogin)
     EXPECT_EQ(g.footer().text(g.columnOf(QStringLiteral("BAKIYE"))), "1.250,10");
     EXPECT_EQ(g.footer().text(g.columnOf(QStringLiteral("S1"))), "550,10");
 
+    // Typing in a column moves to the first row that starts with the text.
+    g.setCurrentIndex(g.model()->index(0, g.columnOf(QStringLiteral("IL"))));
+    ASSERT_EQ(s->seciliCari(), "A1");
+    QTest::keyClicks(&g, QStringLiteral("bur"));
+    EXPECT_EQ(s->seciliCari(), "A3");
+
     // The menu's aging is for the selected row's customer.
     QString istenen;
     s->YaslandirmaGoster = [&istenen](const QString& kod) { istenen = kod; };
-    g.setCurrentIndex(g.model()->index(1, 0));
     s->menu().findChild<QAction*>(QStringLiteral("mmYalandrmaGster"))->trigger();
-    EXPECT_EQ(istenen, s->seciliCari());
-    EXPECT_FALSE(istenen.isEmpty());
+    EXPECT_EQ(istenen, "A3");
 }
 
 }  // namespace
