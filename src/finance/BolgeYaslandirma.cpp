@@ -37,7 +37,7 @@ std::vector<grid::GridColumn> kolonlar()
         }
         k.push_back(c);
     };
-    ekle("KOD_ACIKLAMA", "Bölge", 150);
+    ekle("KOD_ACIKLAMA", "Bölge", 190);
     ekle("PLASIYER_KODU", "Plasiyer Kodu", 80);
     ekle("IL", "İl", 90);
     ekle("ILCE", "İlçe", 100);
@@ -79,8 +79,11 @@ BolgeYaslandirmaSayfasi::BolgeYaslandirmaSayfasi(shell::AppContext& ctx, QWidget
     m_grid->setColumns(kolonlar());
     m_grid->setSourceModel(m_model);
     m_grid->setFooterVisible(true);
-    // The indicator column: a narrow row header that marks the current row.
+    // The indicator column: a narrow row header without numbers that marks
+    // the current row.
     m_grid->verticalHeader()->setVisible(true);
+    m_grid->verticalHeader()->setHighlightSections(true);
+    m_grid->verticalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { color: transparent; }"));
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->defaultRowHeight());
     m_grid->verticalHeader()->setFixedWidth(14);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
