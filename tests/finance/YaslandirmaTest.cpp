@@ -473,6 +473,27 @@ TEST_F(Yaslandirma, SpecialAgingForcesTheTabOnlyWhenTheFirstRowIsDue)
     }
 }
 
+TEST_F(Yaslandirma, EachShowingOfTheTabRefreshesItForTheCurrentCustomer)
+{
+    Pencere w(ctx);
+    finance::yaslandirmaEkranlariniYerlestir(w, shell::raporGridKolonlari(QStringLiteral("grdEkranYaslandirma")));
+    QTabWidget* pgc = shell::altSayfaKontrolu(w, QStringLiteral("tabFinans"), QStringLiteral("pgcFinans"));
+    QWidget* sekme = pgc->findChild<QWidget*>(QStringLiteral("tabYaslandirma"));
+    auto* bos = new QWidget(pgc);
+    pgc->insertTab(0, bos, QStringLiteral("Başka"));
+    pgc->setCurrentWidget(bos);
+    pgc->setTabVisible(pgc->indexOf(sekme), true);
+    w.pencere.resize(900, 600);
+    w.pencere.show();
+    auto* kod = sekme->findChild<QLineEdit*>(QStringLiteral("edtYasKod"));
+    pgc->setCurrentWidget(sekme);
+    EXPECT_EQ(kod->text(), "A1");
+    pgc->setCurrentWidget(bos);
+    ctx.user->CariKodu = QStringLiteral("A3");
+    pgc->setCurrentWidget(sekme);
+    EXPECT_EQ(kod->text(), "A3");
+}
+
 TEST_F(Yaslandirma, AgingButtonFollowsItsPermissionAndPrintsTheCurrentCustomer)
 {
     Pencere w(ctx);
