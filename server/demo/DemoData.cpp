@@ -1494,6 +1494,26 @@ void writeErpDocuments(SqliteFile& db, const World& w)
     }
 }
 
+// The sales regions the accounts name (RAPOR_KODU1) and the free account
+// fields the on-screen aging shows, for the demo dealers and a few more.
+void writeErpAging(SqliteFile& db, const World& w)
+{
+    static const char* kRegionNames[][2] = {
+        {"MARMARA", "MARMARA BÖLGESİ"},   {"İÇ ANADOLU", "İÇ ANADOLU BÖLGESİ"}, {"EGE", "EGE BÖLGESİ"},
+        {"AKDENİZ", "AKDENİZ BÖLGESİ"},   {"KARADENİZ", "KARADENİZ BÖLGESİ"},   {"GÜNEYDOĞU", "GÜNEYDOĞU ANADOLU BÖLGESİ"}};
+    SqliteStatement region = db.insert("TBLCARIBOLGE", "BOLGE_KODU,KOD_ACIKLAMA");
+    for (const auto& r : kRegionNames) region.text(r[0]).text(r[1]).run();
+
+    static const char* kTerms[] = {"AÇIK HESAP", "ÇEK 60 GÜN", "KREDİ KARTI", "HAVALE"};
+    SqliteStatement ek = db.insert("TBLCASABITEK", "CARI_KOD,KULL2S,KULL3S,KULL4S,KULL6S,KULL8S,KULL8N");
+    for (size_t i = 0; i < w.customers.size(); i += 7) {
+        const Customer& c = w.customers[i];
+        const int n = int(i / 7);
+        ek.text(c.code).text(kTerms[n % 4]).text(fmt("SCL-%02d", 1 + n % 12)).text(i == 0 ? "ÖDEMELERİ DÜZENLİ" : "")
+            .text(c.salesman).text(n % 3 == 0 ? "KONTROL" : "SERBEST").real(30.0 + 15 * (n % 4)).run();
+    }
+}
+
 void writeErp(const QString& path, const World& w)
 {
     SqliteFile db(path);
@@ -1502,6 +1522,7 @@ void writeErp(const QString& path, const World& w)
     db.exec("BEGIN");
     writeErpProducts(db, w);
     writeErpDocuments(db, w);
+    writeErpAging(db, w);
     db.exec("COMMIT");
     db.exec(w.scripts.at(":/server/erp/indexes.sql"));
     db.exec(w.scripts.at(":/server/erp/views.sql"));
@@ -1552,7 +1573,7 @@ void createDemoDatabases(const QString& dir, const DemoOptions& options)
 }
 
 // Raised whenever the generator writes different rows for the same options.
-constexpr int kGeneratorVersion = 11;
+constexpr int kGeneratorVersion = 12;
 
 qint32 demoDataStamp()
 {

@@ -375,3 +375,22 @@ CREATE TABLE TBLCAHAR (
     DOVIZ_TUTAR       REAL NOT NULL DEFAULT 0,
     KAYITTARIHI       DATETIME
 );
+
+-- Sales regions: the region code of an account (TBLCASABIT.RAPOR_KODU1) and
+-- its name, as the region aging list shows it.
+CREATE TABLE TBLCARIBOLGE (
+    BOLGE_KODU        TEXT COLLATE NOCASE PRIMARY KEY,
+    KOD_ACIKLAMA      TEXT COLLATE NOCASE NOT NULL
+) WITHOUT ROWID;
+
+-- Free fields of an account whose meaning is the installation's: KULL2S ..
+-- KULL8S texts, KULL8N a number. The on-screen aging shows them.
+CREATE TABLE TBLCASABITEK (
+    CARI_KOD          TEXT COLLATE NOCASE PRIMARY KEY,
+    KULL2S            TEXT COLLATE NOCASE,
+    KULL3S            TEXT COLLATE NOCASE,
+    KULL4S            TEXT COLLATE NOCASE,
+    KULL6S            TEXT COLLATE NOCASE,
+    KULL8S            TEXT COLLATE NOCASE,
+    KULL8N            REAL NOT NULL DEFAULT 0
+) WITHOUT ROWID;

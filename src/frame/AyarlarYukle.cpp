@@ -317,4 +317,41 @@ const RaporTanimi* raporTanimi(const QString& ad)
     return nullptr;
 }
 
+std::vector<grid::GridColumn> raporGridKolonlari(const QString& ad)
+{
+    std::vector<grid::GridColumn> kolonlar;
+    const RaporTanimi* t = raporTanimi(ad);
+    if (!t)
+        return kolonlar;
+    for (const RaporKolonu& k : t->kolonlar) {
+        grid::GridColumn c;
+        c.field = k.alan;
+        c.caption = k.baslik;
+        c.width = k.genislik;
+        c.sortable = false;
+        if (k.para)
+            c.displayFormat = QStringLiteral(",0.00;-,0.00");
+        kolonlar.push_back(c);
+    }
+    for (const RaporToplami& top : t->toplamlar) {
+        grid::GridColumn* hedef = nullptr;
+        for (grid::GridColumn& c : kolonlar)
+            if (c.field.compare(top.alan, Qt::CaseInsensitive) == 0)
+                hedef = &c;
+        const bool baskaAlan = !hedef;
+        for (grid::GridColumn& c : kolonlar)
+            if (!hedef && c.caption == top.metin)
+                hedef = &c;
+        if (!hedef)
+            continue;
+        hedef->footer = top.tur == ToplamTuru::Sayi      ? grid::FooterKind::Count
+                        : top.tur == ToplamTuru::EnBuyuk ? grid::FooterKind::Max
+                                                         : grid::FooterKind::Sum;
+        hedef->footerFormat = top.bicim;
+        if (baskaAlan)
+            hedef->footerField = top.alan;
+    }
+    return kolonlar;
+}
+
 }  // namespace shell

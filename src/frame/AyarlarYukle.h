@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/grid/GridColumn.h"
 #include "shell/AyarlarTablosu.h"
 
 #include <QString>
@@ -72,5 +73,9 @@ struct RaporTanimi {
 // header is centred both ways and no column shows edit buttons.
 const std::vector<RaporTanimi>& RaporKolonlariOlustur();
 const RaporTanimi* raporTanimi(const QString& ad);
+// The grid columns of a report grid: money columns in ",0.00;-,0.00"; each
+// total under its field's column or, for a field the grid does not show,
+// under the column captioned with the total's text. Empty for an unknown name.
+std::vector<grid::GridColumn> raporGridKolonlari(const QString& ad);
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "data/TfrmGirisEkrani.h"
 #include "data/TfrmUserPasswordChange.h"
 #include "finance/CariHareketSayfasi.h"
+#include "finance/YaslandirmaSayfasi.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/SiparisSayfalari.h"
 #include "orders/TakipListesiSayfalari.h"
@@ -488,6 +489,8 @@ void TfrmListeMain::FormShow()
     orders::urunListeleriniYerlestir(*this);
     // The finance page and its account statement.
     finance::finansSayfasiniYerlestir(*this);
+    // The aging tab of the finance page and the salesman page's region aging list.
+    finance::yaslandirmaEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdEkranYaslandirma")));
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
@@ -524,6 +527,7 @@ void TfrmListeMain::FormShow()
             data::CariSecimEkrani ekran;
             ekran.aramayiTemizle = [this] { if (m_arama) m_arama->actTemizleExecute(); };
             ekran.cariHareketiBosalt = CariHareketiBosalt;
+            ekran.ozelYaslandirma = [this] { finance::ozelYaslandirma(*this); };
             data::ackCariSecim(m_ctx, this, ekran);
         });
         if (m_ctx.user->isSalesman()) {
@@ -586,6 +590,10 @@ void TfrmListeMain::FormShow()
                 setButtonVisible(QStringLiteral("btnSanalPos"), false);
         }
         data::acilisKilitMesaji(m_ctx);
+        if (m_closed)
+            return;
+        // 19. The special aging (OzelYaslandirma) and the aging button's permission.
+        finance::yaslandirmaAcilisi(*this);
         if (m_closed)
             return;
 

@@ -54,6 +54,13 @@ TEST_F(FirstShow, DealerLogsInAndTheWindowShowsTheCustomer)
     EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("ackCariSecim"))->isVisible());
     // The settings table was read and the filter lists were filled.
     EXPECT_GT(w.findChild<QComboBox*>(QStringLiteral("cmbMarka"))->count(), 1);
+    // The demo dealer's oldest open debt is due: the special aging brings the
+    // finance page forward on its aging tab.
+    EXPECT_EQ(w.findChild<QTabWidget*>(QStringLiteral("pgcWorkArea"))->currentWidget()->objectName(), "tabFinans");
+    auto* finans = w.findChild<QTabWidget*>(QStringLiteral("pgcFinans"));
+    ASSERT_NE(finans, nullptr);
+    EXPECT_EQ(finans->currentWidget()->objectName(), "tabYaslandirma");
+    EXPECT_TRUE(finans->isTabVisible(finans->currentIndex()));
     EXPECT_TRUE(w.isVisible());
     picture(w, "ana-pencere-bayi.png");
 }

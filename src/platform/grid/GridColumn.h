@@ -70,7 +70,7 @@ enum class CellKind {
     Button,   // a push button with the column's button text
 };
 
-enum class FooterKind { None, Count, Sum };
+enum class FooterKind { None, Count, Sum, Max };
 
 using HintFn = std::function<QString(const GridRow&)>;
 using IconFn = std::function<QIcon(const GridRow&)>;
@@ -106,8 +106,12 @@ struct GridColumn {
     // A picture in the header (the caption may then be empty).
     QIcon headerIcon;
     FooterKind footer = FooterKind::None;
+    // The field a sum or maximum runs over; empty: the column's own field. A
+    // footer may so show under one column a figure of a field the grid does
+    // not show (the largest delay under the days column, say).
+    QString footerField;
     // Format of the footer value; empty: ",0" for a count, the column's
-    // display format (or ",0.00") for a sum.
+    // display format (or ",0.00") for a sum or maximum.
     QString footerFormat;
 
     // The cell hint, asked for only when the mouse rests on a cell. An empty

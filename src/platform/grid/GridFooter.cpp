@@ -46,7 +46,7 @@ void GridFooter::paintEvent(QPaintEvent*)
         p.drawRect(cell.adjusted(0, 1, -1, -2));
         const QString t = text(c);
         const Qt::Alignment align =
-            model.column(c).footer == FooterKind::Sum ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter;
+            model.column(c).footer == FooterKind::Count ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter;
         p.drawText(cell.adjusted(3, 0, -4, 0), int(align), t);
     }
 }

@@ -495,19 +495,26 @@ QVariant GridModel::footerValue(int c) const
     QVariant result;
     if (col.footer == FooterKind::Count) {
         result = rowCount();
-    } else if (col.footer == FooterKind::Sum) {
-        double sum = 0;
-        const int sc = sourceColumn(c);
+    } else if (col.footer == FooterKind::Sum || col.footer == FooterKind::Max) {
+        const int sc = col.footerField.isEmpty() ? sourceColumn(c) : m_fields.value(col.footerField.toLower(), -1);
         const QAbstractItemModel* source = sourceModel();
+        double sum = 0;
+        std::optional<double> max;
         if (sc >= 0 && source) {
             const int rows = source->rowCount();
             for (int r = 0; r < rows; ++r) {
                 double d = 0;
-                if (readNumber(source->data(source->index(r, sc), Qt::EditRole), &d))
-                    sum += d;
+                if (!readNumber(source->data(source->index(r, sc), Qt::EditRole), &d))
+                    continue;
+                sum += d;
+                if (!max || d > *max)
+                    max = d;
             }
         }
-        result = sum;
+        if (col.footer == FooterKind::Sum)
+            result = sum;
+        else if (max)
+            result = *max;
     }
     m_footerCache[size_t(c)] = result;
     return result;

@@ -56,8 +56,8 @@ public:
     // the callback goes to the caller.
     QString hint(const QModelIndex& index) const;
 
-    // Footer of a column: its value (row count or sum; invalid for none) and
-    // its text. Computed once per content and kept until the data changes.
+    // Footer of a column: its value (row count, sum or maximum; invalid for
+    // none, and for a maximum over rows without a number) and its text. Computed once per content and kept until the data changes.
     QVariant footerValue(int column) const;
     QString footerText(int column) const;
 

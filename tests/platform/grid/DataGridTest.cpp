@@ -165,6 +165,37 @@ TEST_F(Grid, FooterShowsRowCountAndSumsInTurkishFormatAndFollowsNewResults)
     EXPECT_EQ(grid.footer().text(2), QStringLiteral("15.000,00 TL"));
 }
 
+// A maximum may run over a field the grid does not show and sit under
+// another column; rows without a number count for nothing, and a result
+// without any number leaves the cell empty.
+TEST_F(Grid, MaximumFooterRunsOverAnotherFieldUnderItsColumn)
+{
+    GridColumn qty = column(QStringLiteral("ADET"), QStringLiteral("ADET"));
+    qty.footer = FooterKind::Max;
+    qty.footerField = QStringLiteral("fiyat");
+    qty.footerFormat = QStringLiteral("#,###.##");
+    GridColumn own = column(QStringLiteral("ADET"), QStringLiteral("ADET 2"));
+    own.name = QStringLiteral("colAdet2");
+    own.footer = FooterKind::Max;
+    grid.setColumns({column(QStringLiteral("STOK_KODU"), QStringLiteral("STOK KODU")), qty, own});
+    grid.setSourceModel(&model);
+    EXPECT_TRUE(grid.isFooterVisible());
+    EXPECT_EQ(grid.footer().text(1), QStringLiteral("2.000"));
+    EXPECT_EQ(grid.footer().text(2), QStringLiteral("10,00"));
+
+    db::RowSet negative({QStringLiteral("STOK_KODU"), QStringLiteral("ADET"), QStringLiteral("FIYAT")});
+    negative.addRow({QStringLiteral("N-1"), -5.0, QVariant()});
+    negative.addRow({QStringLiteral("N-2"), -2.5, -7.25});
+    model.setRowSet(negative);
+    EXPECT_EQ(grid.footer().text(1), QStringLiteral("-7,25"));
+    EXPECT_EQ(grid.footer().text(2), QStringLiteral("-2,50"));
+
+    db::RowSet none({QStringLiteral("STOK_KODU"), QStringLiteral("ADET"), QStringLiteral("FIYAT")});
+    none.addRow({QStringLiteral("X"), QVariant(), QVariant()});
+    model.setRowSet(none);
+    EXPECT_EQ(grid.footer().text(1), QString());
+}
+
 // A hint runs its look-up only for the cell under a resting mouse: loading,
 // painting and scrolling never call it.
 TEST_F(Grid, HintCallbackRunsOnlyWhenAHintIsAskedFor)
