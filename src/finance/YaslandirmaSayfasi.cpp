@@ -1,5 +1,7 @@
 #include "finance/YaslandirmaSayfasi.h"
 
+#include "finance/CariHareketSayfasi.h"
+
 #include "data/ProgramUser.h"
 #include "finance/BolgeYaslandirma.h"
 #include "finance/YaslandirmaRaporu.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -310,7 +313,16 @@ void ozelYaslandirma(shell::PageHost& window)
 void yaslandirmaEkranlariniYerlestir(shell::PageHost& window, std::vector<grid::GridColumn> kolonlar)
 {
     YaslandirmaSayfasi::yerlestir(window, std::move(kolonlar));
-    BolgeYaslandirmaSayfasi::yerlestir(window);
+    BolgeYaslandirmaSayfasi* bolge = BolgeYaslandirmaSayfasi::yerlestir(window);
+    // "Cari Hareket Göster" prints the chosen account's statement through
+    // the finance page, when it is there.
+    if (bolge && !bolge->CariHareketYazdir) {
+        QPointer<CariHareketSayfasi> ekstre = window.hostWindow().findChild<CariHareketSayfasi*>();
+        if (ekstre)
+            bolge->CariHareketYazdir = [ekstre](const QString& cariKod) {
+                if (ekstre) ekstre->CariHareketYazdir(cariKod);
+            };
+    }
 }
 
 void yaslandirmaAcilisi(shell::PageHost& window)

@@ -5,6 +5,7 @@
 
 #include "catalogue/AramaSayfasi.h"
 #include "data/CariIslemleri.h"
+#include "finance/BolgeYaslandirma.h"
 #include "platform/grid/DataGrid.h"
 #include "frame/TfrmListeMain.h"
 #include "support/TraceAssert.h"
@@ -61,6 +62,10 @@ TEST_F(FirstShow, DealerLogsInAndTheWindowShowsTheCustomer)
     ASSERT_NE(finans, nullptr);
     EXPECT_EQ(finans->currentWidget()->objectName(), "tabYaslandirma");
     EXPECT_TRUE(finans->isTabVisible(finans->currentIndex()));
+    // The region aging list prints an account's statement through the finance page.
+    auto* bolge = w.findChild<finance::BolgeYaslandirmaSayfasi*>();
+    ASSERT_NE(bolge, nullptr);
+    EXPECT_TRUE(bool(bolge->CariHareketYazdir));
     EXPECT_TRUE(w.isVisible());
     picture(w, "ana-pencere-bayi.png");
 }
