@@ -263,9 +263,21 @@ YaslandirmaSayfasi* YaslandirmaSayfasi::yerlestir(shell::PageHost& window, std::
         if (kontrol && sira >= 0) kontrol->setTabVisible(sira, false);
     }
 
-    // "Yaşlandırma Hesapla" belongs to the account tab: it sits at the page
-    // control's corner while that tab is in front.
+    // "Yaşlandırma Hesapla" belongs to the account tab: beside its buttons
+    // when the statement is placed, else at the page control's corner while
+    // that tab is in front.
     QTabWidget* kontrol = shell::altSayfaKontrolu(window, kAnaSayfa, kSayfaKontrolu);
+    QWidget* hesapDugmeleri = kontrol ? kontrol->findChild<QWidget*>(QStringLiteral("pnlCariToplam")) : nullptr;
+    auto* dugmeSirasi = hesapDugmeleri ? qobject_cast<QHBoxLayout*>(hesapDugmeleri->layout()) : nullptr;
+    if (dugmeSirasi && !kontrol->findChild<QPushButton*>(QStringLiteral("btnYaslandirmaHesapla"))) {
+        auto* dugme = new QPushButton(QStringLiteral("Yaşlandırma Hesapla"), hesapDugmeleri);
+        dugme->setObjectName(QStringLiteral("btnYaslandirmaHesapla"));
+        auto* onceki = hesapDugmeleri->findChild<QPushButton*>(QStringLiteral("btnOncekiSene"));
+        dugmeSirasi->insertWidget(onceki ? dugmeSirasi->indexOf(onceki) + 1 : 0, dugme);
+        QObject::connect(dugme, &QPushButton::clicked, dugme, [&ctx] {
+            if (ctx.user) YaslandirmaRaporu(ctx, ctx.user->CariKodu);
+        });
+    }
     if (kontrol && !kontrol->findChild<QPushButton*>(QStringLiteral("btnYaslandirmaHesapla"))) {
         auto* kose = new QWidget(kontrol);
         kose->setObjectName(QStringLiteral("pnlYaslandirmaHesapla"));

@@ -62,6 +62,10 @@ TEST_F(FirstShow, DealerLogsInAndTheWindowShowsTheCustomer)
     ASSERT_NE(finans, nullptr);
     EXPECT_EQ(finans->currentWidget()->objectName(), "tabYaslandirma");
     EXPECT_TRUE(finans->isTabVisible(finans->currentIndex()));
+    // "Yaşlandırma Hesapla" stands among the statement's buttons.
+    auto* yaslandirma = w.findChild<QPushButton*>(QStringLiteral("btnYaslandirmaHesapla"));
+    ASSERT_NE(yaslandirma, nullptr);
+    EXPECT_EQ(yaslandirma->parentWidget()->objectName(), "pnlCariToplam");
     // The region aging list prints an account's statement through the finance page.
     auto* bolge = w.findChild<finance::BolgeYaslandirmaSayfasi*>();
     ASSERT_NE(bolge, nullptr);
