@@ -32,9 +32,8 @@ QString para(double v) { return grid::formatNumber(v, QString::fromLatin1(kPara)
 
 }  // namespace
 
-YaslandirmaVerisi yaslandirmaOku(shell::AppContext& ctx, const QString& cariKod)
+void yaslandirmaParametreleri(db::StoredProc& sp, const QString& cariKod)
 {
-    db::StoredProc sp(*ctx.company, QStringLiteral("ap_GetYaslandirma"));
     sp.setTimeout(90);
     sp.addInput(QStringLiteral("@CARIKOD"), db::ParamType::Text, cariKod)
         .addOutput(QStringLiteral("@GECIKMEGUN"), db::ParamType::Int32)
@@ -45,6 +44,12 @@ YaslandirmaVerisi yaslandirmaOku(shell::AppContext& ctx, const QString& cariKod)
         .addOutput(QStringLiteral("@CARIILCE"), db::ParamType::Text, 30)
         .addOutput(QStringLiteral("@CARITEL"), db::ParamType::Text, 30)
         .addOutput(QStringLiteral("@CARIKOSULKOD"), db::ParamType::Text, 12);
+}
+
+YaslandirmaVerisi yaslandirmaOku(shell::AppContext& ctx, const QString& cariKod)
+{
+    db::StoredProc sp(*ctx.company, QStringLiteral("ap_GetYaslandirma"));
+    yaslandirmaParametreleri(sp, cariKod);
     YaslandirmaVerisi v;
     v.cariKod = cariKod;
     v.satirlar = sp.execute();

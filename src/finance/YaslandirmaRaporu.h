@@ -10,6 +10,9 @@
 #include <QDate>
 #include <QString>
 
+namespace db {
+class StoredProc;
+}
 namespace shell {
 struct AppContext;
 }
@@ -28,6 +31,10 @@ struct YaslandirmaVerisi {
 // rows came back; a failure reading them shows "Hata : " and the rest goes
 // on. Database errors on the call itself propagate.
 YaslandirmaVerisi yaslandirmaOku(shell::AppContext& ctx, const QString& cariKod);
+
+// The aging procedures' common parameters: the customer code in, the
+// average delay, the acceptable date and the customer's card out.
+void yaslandirmaParametreleri(db::StoredProc& sp, const QString& cariKod);
 
 // Each row's TOPLAM must be the one before plus its TUTAR (the first row's
 // its TUTAR), to half a kuruş. Empty when they agree; otherwise a message

@@ -183,17 +183,8 @@ grid::CellStyle YaslandirmaSayfasi::satirStili(const grid::GridRow& satir) const
 bool YaslandirmaSayfasi::YaslandirmaRaporu2(const QString& cariKod)
 {
     db::StoredProc sp(*m_ctx.company, QStringLiteral("ap_GetYaslandirmaRNK"));
-    sp.setTimeout(90);
-    sp.addInput(QStringLiteral("@CARIKOD"), db::ParamType::Text, cariKod)
-        .addOutput(QStringLiteral("@GECIKMEGUN"), db::ParamType::Int32)
-        .addOutput(QStringLiteral("@ODEMEVADE"), db::ParamType::DateTime)
-        .addOutput(QStringLiteral("@CARIISIM"), db::ParamType::Text, 100)
-        .addOutput(QStringLiteral("@CARIADRES"), db::ParamType::Text, 100)
-        .addOutput(QStringLiteral("@CARIL"), db::ParamType::Text, 30)
-        .addOutput(QStringLiteral("@CARIILCE"), db::ParamType::Text, 30)
-        .addOutput(QStringLiteral("@CARITEL"), db::ParamType::Text, 30)
-        .addOutput(QStringLiteral("@CARIKOSULKOD"), db::ParamType::Text, 12)
-        .addOutput(QStringLiteral("@KULL2S"), db::ParamType::Text, 50)
+    yaslandirmaParametreleri(sp, cariKod);
+    sp.addOutput(QStringLiteral("@KULL2S"), db::ParamType::Text, 50)
         .addOutput(QStringLiteral("@KULL3S"), db::ParamType::Text, 50)
         .addOutput(QStringLiteral("@KULL4S"), db::ParamType::Text, 50)
         .addOutput(QStringLiteral("@KULL6S"), db::ParamType::Text, 50)

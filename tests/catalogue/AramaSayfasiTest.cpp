@@ -13,6 +13,7 @@
 #include "support/BadInput.h"
 #include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"
+#include "support/AramaProseduru.h"
 #include "support/TestDatabase.h"
 #include "support/TraceAssert.h"
 
@@ -744,22 +745,7 @@ TEST_F(AramaSayfasiTest, MovesIntoTheMainWindowAndTakesItsKeysAndActiveMinutes)
 // ---------------------------------------------------------------- double click
 
 // A result of known rows for the routing rules.
-const char* kRoutingProcedure = R"(-- Rows for the double-click rules.
--- PARAM @METIN text
--- PARAM @MARKA text
--- PARAM @CARIKOD text
--- PARAM @ANAGRUP text
--- PARAM @ALTGRUP1 text
--- PARAM @ALTGRUP2 text
--- PARAM @ARACMARKA text
--- PARAM @ARACMODEL text
--- PARAM @MUADIL text
--- PARAM @TAMAMLAYICI text
--- PARAM @STOKDURUM text
--- PARAM @KMP bool
--- PARAM @YENI bool
--- PARAM @ISPLASIYER bool
-SELECT * FROM (
+const QString kRoutingProcedure = testsupport::aramaProseduru("Rows for the double-click rules.", R"(SELECT * FROM (
   SELECT 'R1' AS stok_kodu, 'RESİMLİ' AS stok_adi, '1' AS IMG, 0 AS muadil, 0 AS muadil_kod, 0 AS tamamlayici, 4.0 AS stok_bakiye
   UNION ALL SELECT 'R2', 'RESİMSİZ', '0', 0, 0, 0, 4.0
   UNION ALL SELECT 'M1', 'MUADİLİ STOKTA', '0', 1, 31, 0, 0.0
@@ -767,7 +753,7 @@ SELECT * FROM (
   UNION ALL SELECT 'M3', 'MUADİLİ VAR KENDİ STOKTA', '0', 1, 33, 0, 4.0
   UNION ALL SELECT 'T1', 'TAMAMLAYICILI', '0', 0, 0, 1, 4.0
 ) WHERE @MUADIL = '' OR muadil_kod = @MUADIL
-)";
+)");
 
 struct RouteCase {
     const char* row;
@@ -781,7 +767,7 @@ struct RouteCase {
 TEST_F(AramaSayfasiTest, DoubleClickGoesWhereTheColumnAndRowSay)
 {
     QTemporaryDir procs;
-    testsupport::writeProcedure(procs.path(), QStringLiteral("ap_Liste"), QString::fromUtf8(kRoutingProcedure));
+    testsupport::writeProcedure(procs.path(), QStringLiteral("ap_Liste"), kRoutingProcedure);
     procedureFolder(procs.path());
     QStringList log;
     AramaSayfasi& s = sayfa();

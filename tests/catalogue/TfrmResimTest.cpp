@@ -11,6 +11,7 @@
 
 #include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"
+#include "support/AramaProseduru.h"
 #include "support/TestDatabase.h"
 #include "support/TraceAssert.h"
 
@@ -176,25 +177,10 @@ TEST_F(TfrmResimTest, PicturesDecodeByTheirContentAndABrokenOneLeavesOnlyItsPage
 
 // ---------------------------------------------------------------- from the search page
 
-const char* kResimListesi = R"(-- Three products, the middle one without pictures.
--- PARAM @METIN text
--- PARAM @MARKA text
--- PARAM @CARIKOD text
--- PARAM @ANAGRUP text
--- PARAM @ALTGRUP1 text
--- PARAM @ALTGRUP2 text
--- PARAM @ARACMARKA text
--- PARAM @ARACMODEL text
--- PARAM @MUADIL text
--- PARAM @TAMAMLAYICI text
--- PARAM @STOKDURUM text
--- PARAM @KMP bool
--- PARAM @YENI bool
--- PARAM @ISPLASIYER bool
-SELECT 'P1' AS stok_kodu, 'BİRİNCİ' AS stok_adi, '1' AS IMG, 0 AS muadil, 0 AS muadil_kod, 0 AS tamamlayici, 4.0 AS stok_bakiye
+const QString kResimListesi = testsupport::aramaProseduru("Three products, the middle one without pictures.", R"(SELECT 'P1' AS stok_kodu, 'BİRİNCİ' AS stok_adi, '1' AS IMG, 0 AS muadil, 0 AS muadil_kod, 0 AS tamamlayici, 4.0 AS stok_bakiye
 UNION ALL SELECT 'P2', 'İKİNCİ', '0', 0, 0, 0, 4.0
 UNION ALL SELECT 'P3', 'ÜÇÜNCÜ', '1', 0, 0, 0, 4.0
-)";
+)");
 
 class ResimPenceresiTest : public TfrmResimTest {
 protected:
@@ -202,7 +188,7 @@ protected:
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
-        testsupport::writeProcedure(m_procs.path(), QStringLiteral("ap_Liste"), QString::fromUtf8(kResimListesi));
+        testsupport::writeProcedure(m_procs.path(), QStringLiteral("ap_Liste"), kResimListesi);
         m_procedures = QStringList{m_procs.path()};
         TfrmResimTest::SetUp();
         ctx.properties =

@@ -12,6 +12,7 @@
 
 #include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"
+#include "support/AramaProseduru.h"
 #include "support/TestDatabase.h"
 #include "support/TraceAssert.h"
 
@@ -281,25 +282,10 @@ TEST_F(StokHareketPencereleri, DoubleClickShowsTheDetailToSalesmenOnly)
 
 // ---------------------------------------------------------------- from the search page
 
-const char* kListe = R"(-- Two products.
--- PARAM @METIN text
--- PARAM @MARKA text
--- PARAM @CARIKOD text
--- PARAM @ANAGRUP text
--- PARAM @ALTGRUP1 text
--- PARAM @ALTGRUP2 text
--- PARAM @ARACMARKA text
--- PARAM @ARACMODEL text
--- PARAM @MUADIL text
--- PARAM @TAMAMLAYICI text
--- PARAM @STOKDURUM text
--- PARAM @KMP bool
--- PARAM @YENI bool
--- PARAM @ISPLASIYER bool
-SELECT 'ZH-2' AS stok_kodu, 'KODU HİÇ DEĞİŞMEMİŞ' AS stok_adi, '0' AS IMG, 0 AS muadil, 0 AS muadil_kod,
+const QString kListe = testsupport::aramaProseduru("Two products.", R"(SELECT 'ZH-2' AS stok_kodu, 'KODU HİÇ DEĞİŞMEMİŞ' AS stok_adi, '0' AS IMG, 0 AS muadil, 0 AS muadil_kod,
        0 AS tamamlayici, 4.0 AS stok_bakiye
 UNION ALL SELECT 'ZH-1', 'HAREKETLİ ÜRÜN', '0', 0, 0, 0, 4.0
-)";
+)");
 
 TEST(StokHareketAramadan, MenuItemsOpenTheWindowsOnTheCurrentRowsCodeAndName)
 {
@@ -307,7 +293,7 @@ TEST(StokHareketAramadan, MenuItemsOpenTheWindowsOnTheCurrentRowsCodeAndName)
     QTemporaryDir procs;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    testsupport::writeProcedure(procs.path(), QStringLiteral("ap_Liste"), QString::fromUtf8(kListe));
+    testsupport::writeProcedure(procs.path(), QStringLiteral("ap_Liste"), kListe);
     testsupport::TestDatabase db;
     ScriptedDialogs dialogs;
     shell::AppContext ctx{dialogs};
