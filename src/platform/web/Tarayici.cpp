@@ -1,16 +1,59 @@
 #include "platform/web/Tarayici.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
+#include <QWebEngineCertificateError>
+#include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 namespace web {
 
 namespace {
 
+bool& webCacheKuruldu()
+{
+    static bool kuruldu = false;
+    return kuruldu;
+}
+
+QWebEngineProfile*& paylasilanProfil()
+{
+    static QWebEngineProfile* profil = nullptr;
+    return profil;
+}
+
+// Downloads are refused once per profile, whichever page asked.
+void indirmeleriReddet(QWebEngineProfile* profil)
+{
+    static QList<QWebEngineProfile*> korunan;
+    if (korunan.contains(profil))
+        return;
+    korunan << profil;
+    QObject::connect(profil, &QWebEngineProfile::downloadRequested, profil,
+                     [](QWebEngineDownloadRequest* istek) { istek->cancel(); });
+}
+
+// A view whose pop-ups ("target=_blank", window.open) load in itself.
+class TekPencereGorunumu : public QWebEngineView {
+public:
+    using QWebEngineView::QWebEngineView;
+
+protected:
+    QWebEngineView* createWindow(QWebEnginePage::WebWindowType) override { return this; }
+};
+
 class WebEngineMotoru : public Motor {
 public:
-    WebEngineMotoru(QWidget* parent, std::function<void(bool)> bitti) : m_view(new QWebEngineView(parent))
+    WebEngineMotoru(QWidget* parent, std::function<void(bool)> bitti) : m_view(new TekPencereGorunumu(parent))
     {
+        QWebEngineProfile* profil = paylasilanProfil() ? paylasilanProfil() : QWebEngineProfile::defaultProfile();
+        auto* sayfa = new QWebEnginePage(profil, m_view);
+        QObject::connect(sayfa, &QWebEnginePage::certificateError, sayfa,
+                         [](QWebEngineCertificateError hata) { hata.rejectCertificate(); });
+        m_view->setPage(sayfa);
+        indirmeleriReddet(profil);
         QObject::connect(m_view, &QWebEngineView::loadFinished, m_view, [bitti = std::move(bitti)](bool ok) {
             if (bitti)
                 bitti(ok);
@@ -31,6 +74,24 @@ MotorFabrikasi& fabrika()
 }
 
 }  // namespace
+
+void TWebCache::kur()
+{
+    if (webCacheKuruldu())
+        return;
+    webCacheKuruldu() = true;
+    // A stand-in engine in the tests: no profile to make.
+    if (fabrika())
+        return;
+    auto* profil = new QWebEngineProfile(qApp);  // off the record: memory only
+    profil->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    paylasilanProfil() = profil;
+}
+
+bool TWebCache::kuruldu()
+{
+    return webCacheKuruldu();
+}
 
 bool webAdresiMi(const QString& adres)
 {

@@ -31,7 +31,9 @@ using MotorFabrikasi = std::function<std::unique_ptr<Motor>(QWidget* parent, std
 
 // The embedded browser every web page of the program uses (catalogues,
 // campaigns, payment, shipment tracking). The engine is made with the first
-// load, so a page that never opens an address starts no engine.
+// load, so a page that never opens an address starts no engine. Its pages
+// download nothing, open their pop-ups in the same view and refuse a
+// certificate the engine cannot verify.
 class Tarayici : public QWidget {
     Q_OBJECT
 public:
@@ -58,6 +60,17 @@ signals:
 private:
     std::unique_ptr<Motor> m_motor;
     QUrl m_adres;
+};
+
+// The web pages' shared browser profile: set up once after login, it keeps
+// its cache in memory only, so every run fetches the pages fresh and leaves
+// nothing on disk. Pages made before it is set up use the engine's default
+// profile. Without Qt WebEngine started (tests with a stand-in engine) it
+// only records that it was set up.
+class TWebCache {
+public:
+    static void kur();
+    static bool kuruldu();
 };
 
 }  // namespace web

@@ -1,5 +1,7 @@
 #include "platform/net/Reachability.h"
 
+#include "support/TinyHttpServer.h"
+
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
@@ -13,95 +15,38 @@
 
 namespace {
 
-// A tiny HTTP server on its own thread (the checks block the test's thread):
-// answers each path with the status the path names, "/200", "/302", ...;
+// Answers each path with the status the path names, "/200", "/302", ...;
 // "/ip-long" and "/ip" answer address texts.
-class TinyHttpServer {
-public:
-    TinyHttpServer()
-    {
-        std::promise<quint16> ready;
-        auto port = ready.get_future();
-        m_thread = std::thread([this, &ready] { serve(ready); });
-        m_port = port.get();
+testsupport::TinyHttpServer::Answer answerFor(const testsupport::TinyHttpServer::Request& r)
+{
+    testsupport::TinyHttpServer::Answer a;
+    a.contentType = "text/plain";
+    a.status = "404 Not Found";
+    a.body = "yok";
+    const QByteArray& path = r.path;
+    if (path == "/200") {
+        a.status = "200 OK";
+        a.body = QByteArray(100000, 'x');  // more than the check reads
+    } else if (path == "/302") {
+        a.status = "302 Found";
+    } else if (path == "/301") {
+        a.status = "301 Moved Permanently";
+    } else if (path == "/ip") {
+        a.status = "200 OK";
+        a.body = " 203.0.113.7\r\n";
+    } else if (path == "/ip-long") {
+        a.status = "200 OK";
+        a.body = "2001:db8:85a3:0000:0000:8a2e:0370:7334\n";
+    } else if (path == "/500") {
+        a.status = "500 Internal Server Error";
     }
-    ~TinyHttpServer()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    quint16 port() const { return m_port; }
-    QString url(const char* path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(QLatin1String(path));
-    }
-    QByteArray lastRequest() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_lastRequest;
-    }
+    if (path == "/302" || path == "/301")
+        a.extraHeaders = "Location: /200\r\n";
+    return a;
+}
 
-private:
-    void serve(std::promise<quint16>& ready)
-    {
-        QTcpServer server;
-        if (!server.listen(QHostAddress::LocalHost)) {
-            ready.set_value(0);
-            return;
-        }
-        ready.set_value(server.serverPort());
-        while (!m_stop) {
-            if (!server.waitForNewConnection(50))
-                continue;
-            std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
-            QByteArray request;
-            while (!request.contains("\r\n\r\n") && socket->waitForReadyRead(2000))
-                request += socket->readAll();
-            {
-                std::lock_guard lock(m_mutex);
-                m_lastRequest = request;
-            }
-            socket->write(answerFor(request));
-            socket->waitForBytesWritten(2000);
-            socket->disconnectFromHost();
-            if (socket->state() != QAbstractSocket::UnconnectedState)
-                socket->waitForDisconnected(2000);
-        }
-    }
-
-    static QByteArray answerFor(const QByteArray& request)
-    {
-        const QByteArray path = request.split(' ').value(1);
-        QByteArray status = "404 Not Found";
-        QByteArray body = "yok";
-        if (path == "/200") {
-            status = "200 OK";
-            body = QByteArray(100000, 'x');  // more than the check reads
-        } else if (path == "/302") {
-            status = "302 Found";
-        } else if (path == "/301") {
-            status = "301 Moved Permanently";
-        } else if (path == "/ip") {
-            status = "200 OK";
-            body = " 203.0.113.7\r\n";
-        } else if (path == "/ip-long") {
-            status = "200 OK";
-            body = "2001:db8:85a3:0000:0000:8a2e:0370:7334\n";
-        } else if (path == "/500") {
-            status = "500 Internal Server Error";
-        }
-        QByteArray reply = "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: "
-                           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n";
-        if (path == "/302" || path == "/301")
-            reply += "Location: /200\r\n";
-        return reply + "\r\n" + body;
-    }
-
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-    quint16 m_port = 0;
-    mutable std::mutex m_mutex;
-    QByteArray m_lastRequest;
+struct TinyHttpServer : testsupport::TinyHttpServer {
+    TinyHttpServer() : testsupport::TinyHttpServer(answerFor) {}
 };
 
 quint16 closedPort()

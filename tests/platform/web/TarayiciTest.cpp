@@ -4,10 +4,9 @@
 #include "platform/web/Tarayici.h"
 
 #include "support/SahteTarayici.h"
+#include "support/TinyHttpServer.h"
 
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -48,40 +47,27 @@ TEST(Tarayici, TheEngineStartsWithTheFirstLoad)
     EXPECT_EQ(yuklendi.count(), 2);
 }
 
-// The one test that runs the real engine: a page served on the loopback
-// interface loads and its title arrives.
+// The one test that runs the real engine: with the shared in-memory profile
+// set up, as after login, a page served on the loopback interface loads.
 TEST(Tarayici, RealEngineLoadsALocalPage)
 {
-    QTcpServer sunucu;
-    int istekler = 0;
-    ASSERT_TRUE(sunucu.listen(QHostAddress::LocalHost));
-    QObject::connect(&sunucu, &QTcpServer::newConnection, &sunucu, [&sunucu, &istekler] {
-        while (QTcpSocket* s = sunucu.nextPendingConnection()) {
-            QObject::connect(s, &QTcpSocket::readyRead, s, [s, &istekler] {
-                if (!s->readAll().startsWith("GET /katalog"))
-                    return;
-                ++istekler;
-                const QByteArray govde = "<html><head><title>Katalog Deneme</title></head><body>Fren</body></html>";
-                s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
-                         "Content-Length: " + QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
-                s->disconnectFromHost();
-            });
-            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-        }
-    });
+    testsupport::TinyHttpServer sunucu;
+    ASSERT_NE(sunucu.port(), 0);
+    web::TWebCache::kur();
+    EXPECT_TRUE(web::TWebCache::kuruldu());
 
     web::Tarayici t;
     t.resize(400, 300);
     t.show();
     QSignalSpy yuklendi(&t, &web::Tarayici::yuklendi);
-    t.yukle(QUrl(QStringLiteral("http://127.0.0.1:%1/katalog").arg(sunucu.serverPort())));
+    t.yukle(QUrl(sunucu.url("/katalog")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return yuklendi.count() > 0; }, 30000));
     EXPECT_TRUE(yuklendi.at(0).at(0).toBool());
-    EXPECT_GE(istekler, 1);
+    EXPECT_TRUE(sunucu.paths().contains("/katalog"));
     // The page is drawn by the engine's own view inside the wrapper.
     bool motorGorunumu = false;
     for (const QWidget* w : t.findChildren<QWidget*>())
-        motorGorunumu |= QLatin1String(w->metaObject()->className()) == QLatin1String("QWebEngineView");
+        motorGorunumu |= w->inherits("QWebEngineView");
     EXPECT_TRUE(motorGorunumu);
 }
 
