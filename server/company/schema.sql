@@ -622,6 +622,36 @@ CREATE TABLE TB_ARAMA (
     TARIH       DATETIME NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'))
 );
 
+-- Rotating pictures of the search page: two banners (KONUM 'L' left, 'R'
+-- right). An entry is shown from BASLAMA_ZAMANI on and through the whole day
+-- of BITIS_ZAMANI. RESIM is a JPEG. A double click runs a catalogue search
+-- with ARAMATEXT and the supplier brand MARKA (ISLINK 'A') or opens the web
+-- address LINK (ISLINK 'W'); any other ISLINK does nothing.
+CREATE TABLE TB_BANNER (
+    INCKEYNO        INTEGER PRIMARY KEY,
+    KONUM           TEXT COLLATE NOCASE NOT NULL,
+    RESIM           BLOB,
+    ARAMATEXT       TEXT COLLATE NOCASE,
+    MARKA           TEXT COLLATE NOCASE,
+    LINK            TEXT COLLATE NOCASE,
+    ISLINK          TEXT COLLATE NOCASE,
+    BASLAMA_ZAMANI  DATETIME NOT NULL,
+    BITIS_ZAMANI    DATETIME NOT NULL
+);
+
+-- The picture strip across the bottom of the main window; the columns mean
+-- what they mean for TB_BANNER.
+CREATE TABLE TB_FOOTER (
+    INCKEYNO        INTEGER PRIMARY KEY,
+    RESIM           BLOB,
+    ARAMATEXT       TEXT COLLATE NOCASE,
+    MARKA           TEXT COLLATE NOCASE,
+    LINK            TEXT COLLATE NOCASE,
+    ISLINK          TEXT COLLATE NOCASE,
+    BASLAMA_ZAMANI  DATETIME NOT NULL,
+    BITIS_ZAMANI    DATETIME NOT NULL
+);
+
 ------------------------------------------------------------------------------
 -- Basket and orders
 ------------------------------------------------------------------------------

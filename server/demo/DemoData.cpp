@@ -4,10 +4,12 @@
 #include "server/demo/ProductPicture.h"
 #include "server/demo/SqliteWriter.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -1087,6 +1089,77 @@ void writeReferenceData(SqliteFile& db, const World& w)
                                  {"BITIS", QString::fromStdString(d.at(25, 23, 59, 59))}});
 }
 
+// JPEG when the writer is there, else PNG (the strips read either).
+QByteArray bannerBytes(const QImage& image)
+{
+    static const bool jpeg = QImageWriter::supportedImageFormats().contains("jpeg");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, jpeg ? "JPG" : "PNG", jpeg ? 85 : -1);
+    return bytes;
+}
+
+// The search page's banners and the footer strip. Left: eleven shown now
+// (two pages of the loader), one of them ending today, and one that ended
+// yesterday; right: three; footer: five. "A" entries search products the
+// demo catalogue has, "W" entries open the distributor's pages.
+void writeBanners(SqliteFile& db, const World& w)
+{
+    const Dates& d = w.dates;
+    struct Entry {
+        const char* konum;  // nullptr: footer
+        const char* title;
+        const char* subtitle;
+        const char* islink;
+        const char* text;
+        const char* brand;
+        const char* link;
+        int endDay;  // relative to today; the end is at 23:59 of that day, at 00:30 for today
+    };
+    const Entry entries[] = {
+        {"L", "FREN SISTEMLERI", "KORVAN KALITESIYLE", "A", "FREN", "KORVAN", "", 30},
+        {"L", "FREN DISKLERI", "TUM MARKALAR", "A", "DISK", "", "", 45},
+        {"L", "TELSAR AKU", "UZUN OMURLU", "A", "", "TELSAR", "", 60},
+        {"L", "KIS KAMPANYASI", "KAMPANYALAR ICIN TIKLAYIN", "W", "", "", "https://www.dovanel-demo.com.tr/kampanyalar", 40},
+        {"L", "FILTRE GUNLERI", "BUGUN SON GUN", "A", "FILTRE", "", "", 0},
+        {"L", "AMORTISORLER", "YOL TUTUSU", "A", "AMORTISOR", "", "", 90},
+        {"L", "DUYURULAR", "YENI URUNLER", "W", "", "", "https://www.dovanel-demo.com.tr/duyurular", 90},
+        {"L", "SALINCAK", "ON DUZEN", "A", "SALINCAK", "", "", 90},
+        {"L", "DOVANEL B2B", "7/24 SIPARIS", "", "", "", "", 120},
+        {"L", "ROTIL VE ROT BASI", "DIREKSIYON", "A", "ROT", "", "", 120},
+        {"L", "TERMOSTAT", "SOGUTMA SISTEMI", "A", "TERMOSTAT", "", "", 120},
+        {"L", "YAZ KAMPANYASI", "SONA ERDI", "A", "FREN", "", "", -1},
+        {"R", "FARLAR", "AYDINLATMA", "A", "FAR", "", "", 60},
+        {"R", "IADE", "IADE ISLEMLERI", "W", "", "", "https://iade.dovanel-demo.com.tr/giris", 60},
+        {"R", "DEBRIYAJ SETI", "", "A", "DEBRIYAJ", "", "", 60},
+        {nullptr, "DOVANEL OTOMOTIV - YEDEK PARCADA GUVEN", "", "W", "", "", "https://www.dovanel-demo.com.tr", 365},
+        {nullptr, "FREN SISTEMLERINDE NET FIYAT", "", "A", "FREN", "", "", 20},
+        {nullptr, "KARGO 1500 TL UZERI UCRETSIZ", "", "", "", "", "", 60},
+        {nullptr, "KORVAN URUNLERI STOKTA", "", "A", "", "KORVAN", "", 60},
+        {nullptr, "KAMPANYALAR", "", "W", "", "", "https://www.dovanel-demo.com.tr/kampanyalar", 60},
+    };
+    int variant = 0;
+    for (const Entry& e : entries) {
+        const bool footer = e.konum == nullptr;
+        const QImage picture = footer ? bannerPicture(1280, 60, e.title, e.subtitle, variant)
+                                      : bannerPicture(345, 152, e.title, e.subtitle, variant);
+        ++variant;
+        std::vector<std::pair<const char*, QVariant>> row = {
+            {"RESIM", bannerBytes(picture)},
+            {"ARAMATEXT", e.text},
+            {"MARKA", e.brand},
+            {"LINK", e.link},
+            {"ISLINK", e.islink},
+            {"BASLAMA_ZAMANI", QString::fromStdString(d.day(-10))},
+            {"BITIS_ZAMANI", QString::fromStdString(e.endDay == 0 ? d.at(0, 0, 30) : d.at(e.endDay, 23, 59, 59))},
+        };
+        if (!footer)
+            row.push_back({"KONUM", e.konum});
+        db.insertRow(footer ? "TB_FOOTER" : "TB_BANNER", row);
+    }
+}
+
 void writeProfile(SqliteStatement& st, bool customer, int variant)
 {
     // kl_baslik, kl_carpan, kl_iskcarpan, then the 32 flags in schema order.
@@ -1312,6 +1385,7 @@ void writeCompany(const QString& path, const World& w, const DemoOptions& option
     db.exec("BEGIN");
     writeSettings(db, w);
     writeReferenceData(db, w);
+    writeBanners(db, w);
     writePeople(db, w);
     writeProducts(db, w, options.progress);
     writeDocuments(db, w);
@@ -1573,7 +1647,7 @@ void createDemoDatabases(const QString& dir, const DemoOptions& options)
 }
 
 // Raised whenever the generator writes different rows for the same options.
-constexpr int kGeneratorVersion = 12;
+constexpr int kGeneratorVersion = 13;
 
 qint32 demoDataStamp()
 {

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace demo {
@@ -24,7 +25,8 @@ int glyph(char c)
         {'O', {2, 5, 5, 5, 2}}, {'P', {6, 5, 6, 4, 4}}, {'Q', {2, 5, 5, 6, 3}}, {'R', {6, 5, 6, 5, 5}},
         {'S', {3, 4, 2, 1, 6}}, {'T', {7, 2, 2, 2, 2}}, {'U', {5, 5, 5, 5, 7}}, {'V', {5, 5, 5, 5, 2}},
         {'W', {5, 5, 7, 7, 5}}, {'X', {5, 5, 2, 5, 5}}, {'Y', {5, 5, 2, 2, 2}}, {'Z', {7, 1, 2, 4, 7}},
-        {'-', {0, 0, 7, 0, 0}}, {'.', {0, 0, 0, 0, 2}},
+        {'-', {0, 0, 7, 0, 0}}, {'.', {0, 0, 0, 0, 2}}, {'%', {5, 1, 2, 4, 5}}, {'/', {1, 1, 2, 4, 4}},
+        {'!', {2, 2, 2, 0, 2}}, {'+', {0, 2, 7, 2, 0}},
     };
     for (const auto& g : font)
         if (g.c == c) return g.rows[0] << 12 | g.rows[1] << 9 | g.rows[2] << 6 | g.rows[3] << 3 | g.rows[4];
@@ -49,7 +51,69 @@ void drawText(QImage& img, const std::string& text, int y, QRgb colour)
     }
 }
 
+// The same glyphs, each dot drawn as a square of `scale` pixels, the line
+// centred on cx.
+void drawLargeText(QImage& img, const std::string& text, int cx, int y, int scale, QRgb colour)
+{
+    const int width = (int(text.size()) * 4 - 1) * scale;
+    int x = cx - width / 2;
+    for (char c : text) {
+        const int bits = glyph(c);
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (bits & (1 << ((4 - row) * 3 + (2 - col))))
+                    for (int dy = 0; dy < scale; ++dy)
+                        for (int dx = 0; dx < scale; ++dx) {
+                            const int px = x + col * scale + dx, py = y + row * scale + dy;
+                            if (px >= 0 && py >= 0 && px < img.width() && py < img.height())
+                                reinterpret_cast<QRgb*>(img.scanLine(py))[px] = colour;
+                        }
+        x += 4 * scale;
+    }
+}
+
 }  // namespace
+
+QImage bannerPicture(int width, int height, const std::string& title, const std::string& subtitle, int variant)
+{
+    static const QRgb from[] = {0xff0b3d91, 0xff8e1b1b, 0xff0f6b4f, 0xff5b2c83, 0xffb35900, 0xff1f4e5f};
+    static const QRgb to[] = {0xff2f80ed, 0xffe74c3c, 0xff27ae60, 0xff9b59b6, 0xfff39c12, 0xff48a9c5};
+    const int k = ((variant % 6) + 6) % 6;
+    QImage img(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            // A diagonal blend with a few light stripes.
+            const double t = std::min(1.0, double(x) / width * 0.7 + double(y) / height * 0.3);
+            auto mix = [t](int a, int b) { return int(a + (b - a) * t); };
+            int r = mix(qRed(from[k]), qRed(to[k])), g = mix(qGreen(from[k]), qGreen(to[k])),
+                b = mix(qBlue(from[k]), qBlue(to[k]));
+            if (((x + y * 2) / 14) % 9 == 0) {
+                r = std::min(255, r + 24);
+                g = std::min(255, g + 24);
+                b = std::min(255, b + 24);
+            }
+            line[x] = qRgb(r, g, b);
+        }
+    }
+    // The largest scale at which the title fits, leaving room for the subtitle.
+    const auto fit = [width](const std::string& text, int most) {
+        int s = most;
+        while (s > 1 && (int(text.size()) * 4 - 1) * s > width - 16) --s;
+        return s;
+    };
+    const int ts = fit(title, std::max(1, height / 14));
+    const int ss = subtitle.empty() ? 0 : fit(subtitle, std::max(1, ts / 2));
+    const int total = 5 * ts + (ss ? 5 * ss + ts : 0);
+    int y = (height - total) / 2;
+    drawLargeText(img, title, width / 2 + ts / 2, y + ts / 3, ts, 0xff1a1a1a);  // shadow
+    drawLargeText(img, title, width / 2, y, ts, 0xffffffff);
+    if (ss) {
+        y += 5 * ts + ts;
+        drawLargeText(img, subtitle, width / 2, y, ss, 0xffffe08a);
+    }
+    return img;
+}
 
 QImage productPicture(int mainGroup, int subGroup, const std::string& code, int variant)
 {

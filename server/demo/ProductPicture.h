@@ -14,6 +14,11 @@ namespace demo {
 
 QImage productPicture(int mainGroup, int subGroup, const std::string& code, int variant);
 
+// A banner or footer picture of the given size: a coloured blend with a
+// title and an optional subtitle in the same pixel font, enlarged to fit.
+// Letters A to Z, digits, blanks and - . % / ! +.
+QImage bannerPicture(int width, int height, const std::string& title, const std::string& subtitle, int variant);
+
 // Encoded picture and the file name the ERP document store gets for it. The
 // first picture of a product is a JPEG when the JPEG writer is available
 // (the catalogue view decodes that format), the others are PNG.

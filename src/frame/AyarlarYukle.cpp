@@ -11,6 +11,7 @@
 #include "shell/Dialogs.h"
 #include "shell/Properties.h"
 #include "shell/TextEncoding.h"
+#include "content/BannerEkrani.h"
 #include "content/TfrmBildirim.h"
 #include "frame/TfrmListeMain.h"
 #include "shell/TimerTable.h"
@@ -110,8 +111,13 @@ void ekranAnahtarlari(AppContext& ctx, TfrmListeMain& window)
 
     if (auto* w = bul<QWidget>(window, "pnlFooter"))
         w->setVisible(p.FooterIsActive);
-    if (p.FooterIsActive)
+    // Each strip's timer runs at once too: its first tick starts the first load.
+    content::BannerEkrani* seritler = content::BannerEkrani::bul(window);
+    if (p.FooterIsActive) {
         zamanlayiciBaslat(window, "tmrFooter", p.BannerSure * 1000);
+        if (seritler)
+            seritler->tmrFooterTimer();
+    }
 
     if (catalogue::AramaSayfasi* arama = aramaSayfasi(window))
         arama->setBilgiPaneliGorunur(p.FiyatSekmesi);
@@ -119,6 +125,10 @@ void ekranAnahtarlari(AppContext& ctx, TfrmListeMain& window)
     if (p.UstBanner) {
         zamanlayiciBaslat(window, "tmrBannerRight", p.BannerSure * 1000);
         zamanlayiciBaslat(window, "tmrBannerLeft", p.BannerSure * 1000);
+        if (seritler) {
+            seritler->tmrBannerRightTimer();
+            seritler->tmrBannerLeftTimer();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/KatalogEkranlari.h"
 #include "catalogue/StokBilgi.h"
+#include "content/BannerEkrani.h"
 #include "data/CariIslemleri.h"
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
@@ -491,6 +492,8 @@ void TfrmListeMain::FormShow()
     finance::finansSayfasiniYerlestir(*this);
     // The aging tab of the finance page and the salesman page's region aging list.
     finance::yaslandirmaEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdEkranYaslandirma")));
+    // The banners beside the search panel and the footer strip under the work area.
+    content::BannerEkrani::yerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
