@@ -144,6 +144,11 @@ TahsilatListesiSayfasi::TahsilatListesiSayfasi(shell::AppContext& ctx, QWidget* 
         grid::textColumn("ILCE", QStringLiteral("İlçe"), 110),
         grid::textColumn("TAHSILAT", QStringLiteral("Tahsilat Miktarı"), 120, QString::fromLatin1(kPara)),
     };
+    // The procedure gives the day as text: shown as a date.
+    kolonlar[1].text = [](const grid::GridRow& r) {
+        const QDate t = tarihDegeri(r.value(QStringLiteral("TARIH")));
+        return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy")) : r.text(QStringLiteral("TARIH"));
+    };
     kolonlar.front().footer = grid::FooterKind::Count;
     kolonlar.back().footer = grid::FooterKind::Sum;
     kolonlar.back().footerFormat = QStringLiteral("'Toplam '#,###.##");

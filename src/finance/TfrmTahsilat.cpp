@@ -186,6 +186,7 @@ TfrmTahsilat::TfrmTahsilat(shell::AppContext& ctx, QWidget* parent) : QDialog(pa
     m_vade->setObjectName(QStringLiteral("dtVade"));
     m_vade->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_vade->setCalendarPopup(true);
+    m_vade->setMinimumWidth(110);
     m_miktar = new QDoubleSpinBox(giris);
     m_miktar->setObjectName(QStringLiteral("numTahsilatMiktari"));
     m_miktar->setLocale(tr);

@@ -470,6 +470,8 @@ TEST_F(Tahsilat, VisitListJoinsEachVisitDayWithItsCollections)
     };
     EXPECT_EQ(satirlar(), (QStringList{"P01 2026-06-15 C1 İZMİR 70", "P01 2026-06-13 C1 İZMİR 0",
                                        "P01 2026-06-05 C1 İZMİR 350.5"}));
+    // The day shows as a date.
+    EXPECT_EQ(liste->grid().model()->index(2, 1).data().toString(), "05.06.2026");
     // Footer: the row count under "Plasiyer Kodu", the sum under the amount.
     EXPECT_EQ(liste->grid().footer().text(0), "3");
     EXPECT_EQ(liste->grid().footer().text(6), "Toplam 420,5");
