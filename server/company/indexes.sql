@@ -46,6 +46,9 @@ CREATE INDEX ix_bakiyeislem_cari     ON tb_siparisbakiyeislem (cari_kod, stok_ko
 CREATE INDEX ix_bakiyeislem_durum    ON tb_siparisbakiyeislem (durum, islem);
 CREATE INDEX ix_odemeistek_cari      ON tb_odemeistek (CARI_KOD, DURUM);
 
+-- collections and visits
+CREATE INDEX ix_tahsilat_cari_tarih   ON TB_TAHSILATLISTESI (TL_CARIKOD, TL_TARIH);
+
 -- The name search's word index: filled once from the loaded products, then
 -- kept in step with every later change of a product.
 INSERT INTO tb_stokara (tb_stokara) VALUES ('rebuild');

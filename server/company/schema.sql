@@ -825,3 +825,34 @@ CREATE TABLE tb_katalog (
     katalogadres  TEXT COLLATE NOCASE NOT NULL,
     SIRA          INTEGER NOT NULL DEFAULT 0
 );
+
+------------------------------------------------------------------------------
+-- Collections and visits
+------------------------------------------------------------------------------
+
+-- Payments a salesman collected from a customer. TL_TARIH is the day it was
+-- recorded (a pure date); TL_VADE its due date (a pure date; the day itself
+-- for cash, transfer, card and offset). TL_TAHSILATSEKLI is the method as the
+-- form lists it: 'Nakit', 'Çek', 'Senet', 'Havale', 'K.Kartı',
+-- 'Taksitli K.Kartı', 'Virman'. TL_KAYDEDEN is the recording salesman's code.
+CREATE TABLE TB_TAHSILATLISTESI (
+    TL_INCKEYNO       INTEGER PRIMARY KEY,
+    TL_CARIKOD        TEXT COLLATE NOCASE NOT NULL,
+    TL_TARIH          DATETIME NOT NULL,
+    TL_TAHSILATSEKLI  TEXT COLLATE NOCASE NOT NULL,
+    TL_VADE           DATETIME NOT NULL,
+    TL_MIKTAR         REAL NOT NULL DEFAULT 0,
+    TL_NOT            TEXT COLLATE NOCASE,
+    TL_KAYDEDEN       TEXT COLLATE NOCASE
+);
+
+-- A salesman's visit to a customer, one per customer and day: tarih the day
+-- (a pure date), giristarih arrival and cikistarih departure (date and time).
+CREATE TABLE TB_ZIYARET (
+    cari_kod    TEXT COLLATE NOCASE NOT NULL,
+    tarih       DATETIME NOT NULL,
+    giristarih  DATETIME,
+    cikistarih  DATETIME,
+    notlar      TEXT COLLATE NOCASE,
+    PRIMARY KEY (cari_kod, tarih)
+) WITHOUT ROWID;

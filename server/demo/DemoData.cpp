@@ -250,6 +250,16 @@ struct BalanceOp {
     int terminal = 1;
 };
 
+// A salesman's visit to a customer and what he collected on it.
+struct Visit {
+    std::string customer, day, arrival, departure, note;
+};
+
+struct Collection {
+    std::string customer, day, method, due, note, writer;
+    double amount = 0;
+};
+
 struct ComplementaryGroup {
     int id = 0;
     std::string name;
@@ -273,6 +283,8 @@ struct World {
     std::vector<WatchEntry> watch;
     std::vector<BalanceOp> balanceOps;
     std::vector<ComplementaryGroup> complementary;
+    std::vector<Visit> visits;
+    std::vector<Collection> collections;
     std::map<int, int> documentCounters;  // ERP document kind -> last number of series A
     int lastOrderNo = 0;
     // Encoded pictures by product index, and the stand-in scripts. Both are
@@ -922,6 +934,55 @@ void buildCustomerLists(World& w, Rng& r)
     }
 }
 
+// Visits of the last weeks with the payments collected on them: the first 60
+// customers (P01's and some of the others'), two to five visits each, never
+// today, so a collection recorded today is the day's only one. The demo
+// dealer 120 was visited yesterday and paid in cash and by a cheque. A
+// generator of its own keeps the rest of the data as it was.
+void buildVisits(World& w)
+{
+    Rng r(subSeed(w.seed, 16, 0));
+    const Dates& d = w.dates;
+    static const char* kMethods[] = {"Nakit", "Çek", "Senet", "Havale", "K.Kartı", "Taksitli K.Kartı", "Virman"};
+    static const char* kNotes[] = {"", "Sipariş görüşüldü.", "Kampanya broşürü bırakıldı.", "İade talebi alındı.",
+                                   "Bakiye mutabakatı yapıldı.", "Yeni ürün grubu tanıtıldı."};
+    auto visit = [&](const Customer& c, int day) {
+        const int hour = r.between(9, 16), minute = r.below(4) * 15;
+        const int stay = 15 * r.between(1, 6);
+        Visit v{c.code, d.day(day), d.at(day, hour, minute), d.at(day, hour + (minute + stay) / 60, (minute + stay) % 60),
+                kNotes[r.below(6)]};
+        w.visits.push_back(v);
+        const int count = r.below(3);
+        for (int k = 0; k < count; ++k) {
+            Collection t;
+            t.customer = c.code;
+            t.day = v.day;
+            t.method = kMethods[r.below(7)];
+            const bool later = t.method == std::string("Çek") || t.method == std::string("Senet");
+            t.due = later ? d.day(day + 15 * r.between(2, 8)) : t.day;
+            t.amount = 50.0 * r.between(10, 500);
+            t.note = later ? fmt("Evrak No: %06d", r.between(1, 999999)) : "";
+            t.writer = c.salesman;
+            w.collections.push_back(t);
+        }
+    };
+    for (int i = 0; i < 60 && i < int(w.customers.size()); ++i) {
+        const Customer& c = w.customers[i];
+        std::vector<int> days;
+        const int count = r.between(2, 5);
+        while (int(days.size()) < count) {
+            const int day = -r.between(2, 75);
+            if (std::find(days.begin(), days.end(), day) == days.end()) days.push_back(day);
+        }
+        std::sort(days.begin(), days.end());
+        for (int day : days) visit(c, day);
+    }
+    const Customer& c120 = customerOf(w, "120");
+    w.visits.push_back({c120.code, d.day(-1), d.at(-1, 10, 30), d.at(-1, 11, 15), "Ay sonu tahsilatı yapıldı."});
+    w.collections.push_back({c120.code, d.day(-1), "Nakit", d.day(-1), "", c120.salesman, 12500});
+    w.collections.push_back({c120.code, d.day(-1), "Çek", d.day(44), "Evrak No: 004512", c120.salesman, 37500});
+}
+
 World buildWorld(const DemoOptions& options, QDate today)
 {
     World w;
@@ -949,6 +1010,7 @@ World buildWorld(const DemoOptions& options, QDate today)
     buildStockDocuments(w, r);
     buildCustomerLists(w, r);
     buildStockHistory(w);
+    buildVisits(w);
     Product p;
     for (int i = 0; i < std::min(w.products, kPictureProducts); ++i) {
         makeProduct(w.seed, i, p);
@@ -1362,6 +1424,16 @@ void writeDocuments(SqliteFile& db, const World& w)
     for (const BalanceOp& b : w.balanceOps)
         ops.text(b.customer).text(b.date).text(b.code).text(b.erpNo).real(b.remaining).text(b.op).text(b.state)
             .text(b.text).text(b.writer).integer(b.terminal).textOrNull(b.closedBy).textOrNull(b.closedAt).run();
+
+    // Visits and collections.
+    SqliteStatement ziyaret = db.insert("TB_ZIYARET", "cari_kod,tarih,giristarih,cikistarih,notlar");
+    for (const Visit& v : w.visits)
+        ziyaret.text(v.customer).text(v.day).text(v.arrival).text(v.departure).textOrNull(v.note).run();
+    SqliteStatement tahsilat = db.insert(
+        "TB_TAHSILATLISTESI", "TL_CARIKOD,TL_TARIH,TL_TAHSILATSEKLI,TL_VADE,TL_MIKTAR,TL_NOT,TL_KAYDEDEN");
+    for (const Collection& t : w.collections)
+        tahsilat.text(t.customer).text(t.day).text(t.method).text(t.due).real(t.amount).textOrNull(t.note)
+            .text(t.writer).run();
 
     db.insertRow("tb_sayac", {{"ADI", "SIPARIS"}, {"DEGER", w.lastOrderNo}});
     db.insertRow("tb_sayac", {{"ADI", "ODEME"}, {"DEGER", 0}});

@@ -10,6 +10,7 @@
 #include "data/TfrmGirisEkrani.h"
 #include "data/TfrmUserPasswordChange.h"
 #include "finance/CariHareketSayfasi.h"
+#include "finance/TahsilatSayfalari.h"
 #include "finance/YaslandirmaSayfasi.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/SiparisSayfalari.h"
@@ -494,6 +495,8 @@ void TfrmListeMain::FormShow()
     finance::yaslandirmaEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdEkranYaslandirma")));
     // The banners beside the search panel and the footer strip under the work area.
     content::BannerEkrani::yerlestir(*this);
+    // The salesman page's visit list and collection analysis.
+    finance::tahsilatEkranlariniYerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
