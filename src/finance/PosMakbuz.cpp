@@ -81,16 +81,17 @@ report::Report PosMakbuzRaporu(const db::RowSet& m, int satir, const MakbuzBasli
 
     const double g = r.contentSize().width();
     const double sag = g - 230;  // the date, transaction and approval block
-    double sol = 0;
-    r.titleBand.height = 120;
+    // The logo at the top left, the legal name and the address under it.
+    double ust = 0;
     if (!baslik.logo.isNull()) {
         r.titleBand.elements << Element::image(QRectF(0, 0, 110, 60), baslik.logo);
-        sol = 120;
+        ust = 64;
     }
-    r.titleBand.elements << Element::label(QRectF(sol, 0, sag - sol - 10, 20), QStringLiteral("[FirmaUnvan]"),
+    r.titleBand.elements << Element::label(QRectF(0, ust, sag - 10, 18), QStringLiteral("[FirmaUnvan]"),
                                            Qt::AlignLeft | Qt::AlignVCenter, 11, true)
-                         << Element::label(QRectF(sol, 22, sag - sol - 10, 40), QStringLiteral("[FirmaAdres]"),
-                                           Qt::AlignLeft | Qt::AlignTop, 9);
+                         << Element::label(QRectF(0, ust + 18, sag - 10, 16), QStringLiteral("[FirmaAdres]"));
+    ust += 40;
+    r.titleBand.height = ust + 44;
     const struct {
         const char* baslik;
         const char* alan;
@@ -102,9 +103,9 @@ report::Report PosMakbuzRaporu(const db::RowSet& m, int satir, const MakbuzBasli
                              << Element::label(QRectF(sag + 95, y, 135, 18), QString::fromLatin1(s.alan));
         y += 20;
     }
-    r.titleBand.elements << Element::label(QRectF(0, 78, g, 26), QStringLiteral("Kredi Kartı Makbuzu"), Qt::AlignCenter,
-                                           14, true)
-                         << Element::line(QRectF(0, 110, g, 1));
+    r.titleBand.elements << Element::label(QRectF(0, ust, g, 26), QStringLiteral("Kredi Kartı Makbuzu"),
+                                           Qt::AlignCenter, 14, true)
+                         << Element::line(QRectF(0, ust + 32, g, 1));
 
     const struct {
         const char* baslik;
