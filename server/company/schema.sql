@@ -807,6 +807,42 @@ CREATE TABLE tb_odemeistek (
     TARIH          DATETIME NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'))
 );
 
+-- Card payments the payment site reported, one row per transaction. The
+-- site never hands over a whole card number: KARTNO keeps the first six and
+-- the last four digits with stars between them. TUTAR is what the customer's
+-- account is credited with, KOMISYONLUTUTAR what the card was charged
+-- (instalment commission included). BILDIRILDI: the order desk's payment
+-- notice has shown the row.
+CREATE TABLE tb_snlps_KrediKartiOdeme (
+    ID                  INTEGER PRIMARY KEY,
+    ODEMENO             INTEGER,                                    -- tb_odemeistek request paid
+    CARI_KOD            TEXT COLLATE NOCASE NOT NULL,
+    ISLEMTARIHI         DATETIME NOT NULL,
+    BANKAADI            TEXT COLLATE NOCASE,
+    TAKSITSAYISI        INTEGER NOT NULL DEFAULT 1,
+    KARTUZERINDEKIISIM  TEXT COLLATE NOCASE,
+    CepTelefonu         TEXT COLLATE NOCASE,
+    ONAYKODU            TEXT COLLATE NOCASE,                        -- provision number
+    ISLEMNO             TEXT COLLATE NOCASE,
+    KARTNO              TEXT COLLATE NOCASE,                        -- masked: 454360******1234
+    TUTAR               REAL NOT NULL DEFAULT 0,
+    KOMISYONLUTUTAR     REAL NOT NULL DEFAULT 0,
+    IPADRES             TEXT COLLATE NOCASE,
+    IS3D                BIT NOT NULL DEFAULT 1,
+    BASARILI            BIT NOT NULL DEFAULT 1,                     -- 0: declined, no receipt
+    BILDIRILDI          BIT NOT NULL DEFAULT 0
+);
+
+-- Further payment sites the client can show beside the first one
+-- (SISTEM_ADI 'TELEODEME': the "Sanal Pos 2" tab); URL is the site's base
+-- address and ends with a slash.
+CREATE TABLE tb_snlps_DigerOdemeSistemleri (
+    ID          INTEGER PRIMARY KEY,
+    SISTEM_ADI  TEXT COLLATE NOCASE NOT NULL,
+    URL         TEXT COLLATE NOCASE NOT NULL,
+    ISAKTIF     BIT NOT NULL DEFAULT 0
+);
+
 -- Return requests handed over to the web portal.
 CREATE TABLE tb_iadeistek (
     IADENO      INTEGER PRIMARY KEY,

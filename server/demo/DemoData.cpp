@@ -1443,6 +1443,50 @@ void writeDocuments(SqliteFile& db, const World& w)
 // Settings for one writer filling a new file: no journal, no syncing, large
 // pages (they cut the B-tree work of the load by about a quarter) and a cache
 // big enough for the secondary index builds.
+// Card payments through the payment site: receipts of dealer 120 (the newest
+// not yet announced to the order desk), payments of other customers for the
+// salesmen's report, one declined attempt, and the second payment site.
+void writeCardPayments(SqliteFile& db, const World& w)
+{
+    const Dates& d = w.dates;
+    struct Payment {
+        const char* customer;
+        int day, hour, minute;
+        const char* bank;
+        int instalments;
+        const char* holder;
+        const char* phone;
+        const char* card;  // masked as the site reports it
+        double amount;
+        bool threeD, ok, announced;
+    };
+    const Payment payments[] = {
+        {"120", -41, 10, 12, "GARANTİ BBVA", 1, "MEHMET AKYOL", "0532 411 20 20", "540061******4127", 4850.00, true, true, true},
+        {"120", -17, 15, 40, "YAPI KREDİ", 3, "MEHMET AKYOL", "0532 411 20 20", "450634******8803", 12500.00, true, true, true},
+        {"120", -3, 9, 5, "İŞ BANKASI", 1, "AYŞE AKYOL", "0533 218 44 10", "418342******0459", 1275.50, false, false, true},
+        {"120", -1, 11, 26, "İŞ BANKASI", 6, "AYŞE AKYOL", "0533 218 44 10", "418342******0459", 7320.75, true, true, false},
+        {"121", -9, 14, 2, "AKBANK", 2, "HASAN KAYA", "0541 300 12 12", "435508******3361", 3100.00, true, true, true},
+        {"122", -5, 16, 48, "GARANTİ BBVA", 1, "SELİM ÖZ", "0505 661 73 73", "540061******9015", 940.25, false, true, true},
+        {"160", -12, 13, 30, "ZİRAAT BANKASI", 4, "EMRE ŞAHİN", "0544 190 90 91", "528208******2208", 6480.00, true, true, true},
+    };
+    SqliteStatement st = db.insert("tb_snlps_KrediKartiOdeme",
+                                   "CARI_KOD,ISLEMTARIHI,BANKAADI,TAKSITSAYISI,KARTUZERINDEKIISIM,CepTelefonu,ONAYKODU,"
+                                   "ISLEMNO,KARTNO,TUTAR,KOMISYONLUTUTAR,IPADRES,IS3D,BASARILI,BILDIRILDI");
+    int n = 0;
+    for (const Payment& p : payments) {
+        // Instalments carry the bank's commission, 1.5 % a month after the first.
+        const double charged = round2(p.amount * (1.0 + 0.015 * (p.instalments - 1)));
+        st.text(p.customer).text(d.at(p.day, p.hour, p.minute)).text(p.bank).integer(p.instalments).text(p.holder)
+            .text(p.phone);
+        p.ok ? st.text(fmt("%06d", 318204 + n * 7919 % 600000)) : st.null();
+        st.text(fmt("SP%08d", 24001730 + n * 37)).text(p.card).real(p.amount).real(charged)
+            .text(fmt("85.105.%d.%d", 12 + n, 34 + 3 * n)).integer(p.threeD).integer(p.ok).integer(p.announced).run();
+        ++n;
+    }
+    db.insert("tb_snlps_DigerOdemeSistemleri", "SISTEM_ADI,URL,ISAKTIF")
+        .text("TELEODEME").text("https://teleodeme.dovanel-demo.com.tr/").integer(1).run();
+}
+
 void prepareBulkLoad(SqliteFile& db)
 {
     db.exec("PRAGMA page_size=16384; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
@@ -1461,6 +1505,7 @@ void writeCompany(const QString& path, const World& w, const DemoOptions& option
     writePeople(db, w);
     writeProducts(db, w, options.progress);
     writeDocuments(db, w);
+    writeCardPayments(db, w);
     db.exec("COMMIT");
     if (options.progress) options.progress(QStringLiteral("Şirket veritabanı: indeksler"));
     db.exec(w.scripts.at(":/server/company/indexes.sql"));

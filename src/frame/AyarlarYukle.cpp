@@ -83,7 +83,7 @@ void ekranAnahtarlari(AppContext& ctx, TfrmListeMain& window)
     window.setButtonVisible(QStringLiteral("btnIade"), p.IadeAktif);
 
     if (p.PosExternal) {
-        for (const char* name : {"wbSanalPos", "btnSayfayiYenile"})
+        for (const char* name : {"WebBrowserPos", "btnSayfayiYenile"})
             if (auto* w = bul<QWidget>(window, name))
                 w->setVisible(false);
     }

@@ -11,6 +11,7 @@
 #include "data/TfrmUserPasswordChange.h"
 #include "finance/CariHareketSayfasi.h"
 #include "finance/TahsilatSayfalari.h"
+#include "finance/SanalPos.h"
 #include "finance/YaslandirmaSayfasi.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/SiparisSayfalari.h"
@@ -584,6 +585,8 @@ void TfrmListeMain::FormShow()
         EkranProfiliUygula(m_ctx, *this);
 
     if (dm && !m_closed) {
+        // 16. The virtual POS page, its payment notice and the second payment site.
+        finance::sanalPosEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdPlasiyerPos")));
         // 18. Permissions and lock messages.
         if (!m_ctx.user->isSalesman()) {
             const auto yetki = dm->YetkiYukle(m_ctx.user->CariKodu, m_ctx.user->TerninalNo);
