@@ -12,6 +12,7 @@
 #include "shell/Properties.h"
 #include "shell/TextEncoding.h"
 #include "content/TfrmBildirim.h"
+#include "content/YuruyenYazi.h"
 #include "frame/TfrmListeMain.h"
 #include "shell/TimerTable.h"
 
@@ -97,8 +98,9 @@ void ekranAnahtarlari(AppContext& ctx, TfrmListeMain& window)
 
     if (auto* w = bul<QWidget>(window, "pnlYuruyenYazi"))
         w->setVisible(p.YuruyenYazi);
+    // The ticker's first text shows at once, not a timer period later.
     if (p.YuruyenYazi)
-        zamanlayiciBaslat(window, "tmrYuruyenYazi", 0);
+        content::YuruyenYazi::baslat(window);
 
     if (!p.PosResmi.isEmpty()) {
         if (auto* l = bul<QLabel>(window, "imgSanalPosDuyuru")) {

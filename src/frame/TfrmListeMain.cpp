@@ -3,6 +3,7 @@
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/KatalogEkranlari.h"
 #include "catalogue/StokBilgi.h"
+#include "content/WebSayfalari.h"
 #include "data/CariIslemleri.h"
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
@@ -491,6 +492,8 @@ void TfrmListeMain::FormShow()
     finance::finansSayfasiniYerlestir(*this);
     // The aging tab of the finance page and the salesman page's region aging list.
     finance::yaslandirmaEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdEkranYaslandirma")));
+    // The ticker, the campaign and announcement page and the web catalogue page.
+    content::webSayfalariniYerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
@@ -576,6 +579,10 @@ void TfrmListeMain::FormShow()
     // 15. The screen profile of the brand.
     if (dm)
         EkranProfiliUygula(m_ctx, *this);
+
+    // 17. The web pages' browser profile, fresh for this run.
+    if (dm && !m_closed)
+        content::webOnbellegiKur();
 
     if (dm && !m_closed) {
         // 18. Permissions and lock messages.
