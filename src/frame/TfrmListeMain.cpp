@@ -482,6 +482,8 @@ void TfrmListeMain::FormShow()
     // The search page takes tabArama over from the frame's placeholder.
     if (!m_arama)
         m_arama = catalogue::AramaSayfasi::yerlestir(*this);
+    // The ticker on the search page, the campaign and announcement page and the web catalogue page.
+    content::webSayfalariniYerlestir(*this);
     // The basket, ordering and order-desk screens, connected to the search page.
     orders::siparisSayfalariniYerlestir(*this);
     // The catalogue's own windows behind the search page's hooks.
@@ -492,8 +494,6 @@ void TfrmListeMain::FormShow()
     finance::finansSayfasiniYerlestir(*this);
     // The aging tab of the finance page and the salesman page's region aging list.
     finance::yaslandirmaEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdEkranYaslandirma")));
-    // The ticker, the campaign and announcement page and the web catalogue page.
-    content::webSayfalariniYerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
@@ -580,11 +580,9 @@ void TfrmListeMain::FormShow()
     if (dm)
         EkranProfiliUygula(m_ctx, *this);
 
-    // 17. The web pages' browser profile, fresh for this run.
-    if (dm && !m_closed)
-        content::webOnbellegiKur();
-
     if (dm && !m_closed) {
+        // 17. The web pages' browser profile, fresh for this run.
+        content::webOnbellegiKur();
         // 18. Permissions and lock messages.
         if (!m_ctx.user->isSalesman()) {
             const auto yetki = dm->YetkiYukle(m_ctx.user->CariKodu, m_ctx.user->TerninalNo);

@@ -112,7 +112,7 @@ TEST_F(YuruyenYaziTest, TextsStayTheirDurationAndAreFetchedAgainAfterTheSetPasse
     }
 }
 
-// The spec's figures: a 5-second text stays 5 s, the last of a pass 10 s.
+// A 5-second text stays 5 s; the last of a pass stays 10 s.
 TEST_F(YuruyenYaziTest, TheLastTextOfAPassStaysTwice)
 {
     yazilar({{QStringLiteral("İlk"), 5}, {QStringLiteral("Orta"), 5}, {QStringLiteral("Son"), 5}});
