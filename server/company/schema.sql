@@ -158,6 +158,23 @@ CREATE TABLE tb_reklamdetay (
     GOSTERIM_ZAMANI  DATETIME
 );
 
+-- Ticker texts scrolled across the search page. KIME says who sees a text:
+-- 'H' everyone, 'M' customers only, 'P' salesmen only; CARI_KOD or
+-- PLASIYER_KODU narrows it to one customer or one salesman. A text shows
+-- from BASLANGIC to BITIS (either may be empty) for SURE seconds at a time.
+CREATE TABLE tb_yuruyenyazi (
+    INCKEYNO       INTEGER PRIMARY KEY,
+    YAZI           TEXT COLLATE NOCASE NOT NULL,
+    SURE           INTEGER NOT NULL DEFAULT 10,
+    KIME           TEXT COLLATE NOCASE NOT NULL DEFAULT 'H',
+    CARI_KOD       TEXT COLLATE NOCASE,
+    PLASIYER_KODU  TEXT COLLATE NOCASE,
+    BASLANGIC      DATETIME,
+    BITIS          DATETIME,
+    SIRA           INTEGER NOT NULL DEFAULT 0,
+    AKTIF          BIT NOT NULL DEFAULT 1
+);
+
 -- Exchange rates against the lira. DOVIZ_ID 1 is the US dollar, 2 the euro.
 CREATE TABLE TB_DOVIZ (
     DOVIZ_ID     INTEGER PRIMARY KEY,

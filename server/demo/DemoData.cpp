@@ -1031,7 +1031,7 @@ void writeSettings(SqliteFile& db, const World& w)
 {
     db.insertRow("tb_ayarlar", {
         {"ID", 1},
-        {"ISKATALOG", 1}, {"KATALOG_NAME", "Online Katalog"}, {"teccat_adres", "https://katalog.dovanel-demo.com.tr"},
+        {"ISKATALOG", 1}, {"KATALOG_NAME", "Online Katalog"}, {"teccat_adres", "qrc:/web/katalog.html"},
         {"DOVIZ_ISVISIBLE", 1}, {"HDOKUM_ISPASSWORD", 0}, {"ISIRSALIYE", 1}, {"FATURA_KILIT", 1},
         {"ISSEPETSORGU", 1}, {"ISPRINTCHECK", 0}, {"TUM_KILIT", 1}, {"ISMINSIPARIS", 1}, {"ISPLSCHANGE", 1},
         {"IS_SIPARISLIMIT", 1}, {"IS_KARGOLIMIT", 1}, {"YASLANDIRMA", 0}, {"IRSALIYE_OZELDIZAYN", 1},
@@ -1063,12 +1063,14 @@ void writeSettings(SqliteFile& db, const World& w)
         {"PRG_BILGI", "Destek: 0212 671 20 00"}, {"IADEURL", "https://iade.dovanel-demo.com.tr/giris"},
         {"STOKBAKIYECAPTION1", "İST"}, {"STOKBAKIYECAPTION2", "ANK"}, {"STOKBAKIYECAPTION3", "İZM"},
         {"STOKBAKIYECAPTION4", "GBZ"},
-        {"KAMPANYA_ADRES", "https://www.dovanel-demo.com.tr/kampanyalar"},
-        {"DUYURU_ADRES", "https://www.dovanel-demo.com.tr/duyurular"},
+        // The campaign, announcement and catalogue pages of the demo are the
+        // program's own built-in pages.
+        {"KAMPANYA_ADRES", "qrc:/web/kampanyalar.html"},
+        {"DUYURU_ADRES", "qrc:/web/duyurular.html"},
         {"SANALPOS_WEB_ADRESYENI", "https://pos.dovanel-demo.com.tr/"},
         {"PROGRAMPASSIVE_MESSAGE", "Program bakım nedeniyle geçici olarak kapalıdır."},
         {"SUBE_KODU", "0"}, {"DEPO_KODU", "1"}, {"SUBE_ADI", "İSTANBUL MERKEZ"},
-        {"YAZIHIZI", 3}, {"BANNER_SURE", 18}, {"BANNER_TEKRAR", 100}, {"YAZI_TEKRAR", 3}, {"VADE_GECMISGUN", 30},
+        {"YAZIHIZI", 25}, {"BANNER_SURE", 18}, {"BANNER_TEKRAR", 100}, {"YAZI_TEKRAR", 3}, {"VADE_GECMISGUN", 30},
         {"STOKBAKIYECOLON", 3}, {"SIPARIS_LIMITTUTAR", 250.0}, {"KARGO_LIMITTUTAR", 1500.0},
         {"VADE_ALTLIMIT", 1000.0},
         {"RENK1", 0x00C0FFFF}, {"RENK2", 0x00FFE0C0}, {"RENK3", 0x00C0E0C0},
@@ -1100,6 +1102,35 @@ void writeSettings(SqliteFile& db, const World& w)
     for (const auto& c : catalogues)
         db.insertRow("tb_katalog", {{"katalogisim", QString::fromUtf8(c[0])}, {"katalogadres", c[1]},
                                     {"SIRA", ++catalogueOrder}});
+    // Ticker texts: for everyone, for customers, for dealer 120 alone, for
+    // salesmen and for P01 alone; one has run out and one is switched off.
+    struct TickerText {
+        const char* text;
+        int seconds;
+        const char* audience;
+        const char* customer;
+        const char* salesman;
+        int fromDay, toDay;  // relative to today; 99: open
+        bool active;
+    };
+    const TickerText tickerTexts[] = {
+        {"Fren balatalarında ay sonuna kadar %15 ek iskonto!", 12, "H", "", "", -5, 25, true},
+        {"1.000,00 TL ve üzeri siparişlerde kargo ücretsiz.", 10, "M", "", "", 99, 99, true},
+        {"Sayın AKYOL OTOMOTİV, cari mutabakat formunuz e-posta adresinize gönderilmiştir.", 15, "M", "120", "", -2, 10, true},
+        {"Ankara deposu ayın son iki günü sayım nedeniyle sevkiyat yapmayacaktır.", 10, "H", "", "", 99, 99, true},
+        {"Plasiyer toplantısı cuma günü saat 09:00'da merkez ofiste.", 12, "P", "", "", -1, 6, true},
+        {"P01: bölgenizdeki vadesi geçen bakiyeler için ziyaret planınızı güncelleyiniz.", 15, "P", "", "P01", 99, 99, true},
+        {"Geçen ayın kampanyası sona ermiştir.", 10, "H", "", "", -40, -10, true},
+        {"Taslak duyuru", 10, "H", "", "", 99, 99, false},
+    };
+    int tickerOrder = 0;
+    for (const TickerText& t : tickerTexts)
+        db.insertRow("tb_yuruyenyazi",
+                     {{"YAZI", QString::fromUtf8(t.text)}, {"SURE", t.seconds}, {"KIME", t.audience},
+                      {"CARI_KOD", t.customer}, {"PLASIYER_KODU", t.salesman},
+                      {"BASLANGIC", t.fromDay == 99 ? QVariant() : QVariant(QString::fromStdString(w.dates.day(t.fromDay)))},
+                      {"BITIS", t.toDay == 99 ? QVariant() : QVariant(QString::fromStdString(w.dates.day(t.toDay)))},
+                      {"SIRA", ++tickerOrder}, {"AKTIF", t.active ? 1 : 0}});
     int shipOrder = 0;
     for (const ShipType& s : kShipTypes)
         db.insertRow("tb_sevktipi", {{"SEVK_TIPI", s.code}, {"SEVK_ACIKLAMA", s.text}, {"SIRA", shipOrder++},

@@ -13,6 +13,7 @@
 #include "shell/TextEncoding.h"
 #include "content/BannerEkrani.h"
 #include "content/TfrmBildirim.h"
+#include "content/YuruyenYazi.h"
 #include "frame/TfrmListeMain.h"
 #include "shell/TimerTable.h"
 
@@ -98,8 +99,9 @@ void ekranAnahtarlari(AppContext& ctx, TfrmListeMain& window)
 
     if (auto* w = bul<QWidget>(window, "pnlYuruyenYazi"))
         w->setVisible(p.YuruyenYazi);
+    // The ticker's first text shows at once, not a timer period later.
     if (p.YuruyenYazi)
-        zamanlayiciBaslat(window, "tmrYuruyenYazi", 0);
+        content::YuruyenYazi::baslat(window);
 
     if (!p.PosResmi.isEmpty()) {
         if (auto* l = bul<QLabel>(window, "imgSanalPosDuyuru")) {

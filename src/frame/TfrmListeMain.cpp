@@ -4,6 +4,7 @@
 #include "catalogue/KatalogEkranlari.h"
 #include "catalogue/StokBilgi.h"
 #include "content/BannerEkrani.h"
+#include "content/WebSayfalari.h"
 #include "data/CariIslemleri.h"
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
@@ -484,6 +485,8 @@ void TfrmListeMain::FormShow()
     // The search page takes tabArama over from the frame's placeholder.
     if (!m_arama)
         m_arama = catalogue::AramaSayfasi::yerlestir(*this);
+    // The ticker on the search page, the campaign and announcement page and the web catalogue page.
+    content::webSayfalariniYerlestir(*this);
     // The basket, ordering and order-desk screens, connected to the search page.
     orders::siparisSayfalariniYerlestir(*this);
     // The catalogue's own windows behind the search page's hooks.
@@ -587,6 +590,8 @@ void TfrmListeMain::FormShow()
     if (dm && !m_closed) {
         // 16. The virtual POS page, its payment notice and the second payment site.
         finance::sanalPosEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdPlasiyerPos")));
+        // 17. The web pages' browser profile, fresh for this run.
+        content::webOnbellegiKur();
         // 18. Permissions and lock messages.
         if (!m_ctx.user->isSalesman()) {
             const auto yetki = dm->YetkiYukle(m_ctx.user->CariKodu, m_ctx.user->TerninalNo);

@@ -25,6 +25,8 @@ public:
 
     QList<QUrl> yuklenen;
     int motorSayisi = 0;
+    // Reloads asked for, by any of the engines.
+    int yenilenen = 0;
 
 private:
     class Motor : public web::Motor {
@@ -41,7 +43,7 @@ private:
             if (m_bitti)
                 m_bitti(true);
         }
-        void yenile() override {}
+        void yenile() override { ++m_kayit.yenilenen; }
 
     private:
         SahteTarayici& m_kayit;
