@@ -9,6 +9,7 @@
 #include "data/TfrmGirisEkrani.h"
 #include "data/TfrmUserPasswordChange.h"
 #include "finance/CariHareketSayfasi.h"
+#include "finance/VadeEkranlari.h"
 #include "finance/YaslandirmaSayfasi.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/SiparisSayfalari.h"
@@ -527,6 +528,7 @@ void TfrmListeMain::FormShow()
             data::CariSecimEkrani ekran;
             ekran.aramayiTemizle = [this] { if (m_arama) m_arama->actTemizleExecute(); };
             ekran.cariHareketiBosalt = CariHareketiBosalt;
+            ekran.vadeUyarilari = [this] { finance::vadeUyarilari(*this); };
             ekran.ozelYaslandirma = [this] { finance::ozelYaslandirma(*this); };
             data::ackCariSecim(m_ctx, this, ekran);
         });
@@ -576,6 +578,9 @@ void TfrmListeMain::FormShow()
     // 15. The screen profile of the brand.
     if (dm)
         EkranProfiliUygula(m_ctx, *this);
+
+    // 16. The due-date calculator, the pending documents and the overdue and due-today warnings.
+    if (dm && !m_closed) finance::vadeEkranlariniYerlestir(*this);
 
     if (dm && !m_closed) {
         // 18. Permissions and lock messages.
