@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace finance {
@@ -89,11 +90,11 @@ TFrmVade::TFrmVade(QWidget* parent) : QDialog(parent)
     m_grid->setSourceModel(m_model);
     grid::GridColumn no = grid::textColumn("INC_KEYNO", QString(), 40);
     no.visible = false;
-    m_grid->setColumns({no, grid::textColumn("VD_VADE", QStringLiteral("Vade Tarihi"), 95),
-                        grid::textColumn("VD_TUTAR", QStringLiteral("Tutar"), 110, kTutarBicimi),
-                        grid::textColumn("VD_TOPLAM", QStringLiteral("Toplam"), 110, kTutarBicimi),
-                        grid::textColumn("VD_GUN", QStringLiteral("Gün"), 50),
-                        grid::textColumn("VD_ORTVADE", QStringLiteral("Adat Tarihi"), 95)});
+    m_grid->setColumns({no, grid::textColumn("VD_VADE", QStringLiteral("Vade Tarihi"), 110),
+                        grid::textColumn("VD_TUTAR", QStringLiteral("Tutar"), 130, kTutarBicimi),
+                        grid::textColumn("VD_TOPLAM", QStringLiteral("Toplam"), 130, kTutarBicimi),
+                        grid::textColumn("VD_GUN", QStringLiteral("Gün"), 70),
+                        grid::textColumn("VD_ORTVADE", QStringLiteral("Adat Tarihi"), 120)});
     m_grid->setFocusPolicy(Qt::ClickFocus);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_menu = new QMenu(this);
@@ -170,6 +171,9 @@ double TFrmVade::tutar() const
 
 void TFrmVade::numTutarExit()
 {
+    // The base date is open for typing before the first row (and after
+    // "Temizle"): the rows count their days from what the box holds.
+    if (m_hesap.baz() != m_baz->date()) m_hesap.setBaz(m_baz->date());
     const bool eklendi = m_hesap.ekle(m_vade->date(), tutar());
     qryVadeYenile(eklendi ? int(m_hesap.satirlar().size()) - 1 : m_grid->currentSourceRow());
     girisiSifirla();
@@ -257,6 +261,9 @@ void TFrmVade::keyPressEvent(QKeyEvent* event)
 
 bool TFrmVade::eventFilter(QObject* watched, QEvent* event)
 {
+    // The amount is typed over, not after the "0,00" standing there.
+    if (event->type() == QEvent::FocusIn && watched == m_tutar)
+        QTimer::singleShot(0, m_tutar, [e = m_tutar] { e->selectAll(); });
     if (event->type() == QEvent::FocusOut) {
         // Leaving for another window (a menu, a message) is not leaving the box.
         const Qt::FocusReason neden = static_cast<QFocusEvent*>(event)->reason();

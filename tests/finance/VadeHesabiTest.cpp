@@ -171,6 +171,15 @@ TEST_F(TFrmVadeTest, OpensEmptyWithTodayAndAddsRowsOnLeavingTheAmount)
     EXPECT_EQ(metin("numToplam"), QStringLiteral("4.000,00"));
     EXPECT_EQ(metin("numOrtGun"), QStringLiteral("25"));
     EXPECT_EQ(metin("numTutar"), QStringLiteral("0,00"));
+
+    // After "Temizle" the base date is typed before the first row.
+    kutu<QPushButton>("cxButton1")->click();
+    kutu<QDateEdit>("dtBAZ")->setDate(k1Mart);
+    odeme(QDate(2026, 3, 11), QStringLiteral("1000"));
+    odeme(QDate(2026, 3, 31), QStringLiteral("3000"));
+    EXPECT_EQ(hucre(0, "VD_GUN"), QStringLiteral("10"));
+    EXPECT_EQ(hucre(1, "VD_GUN"), QStringLiteral("25"));
+    EXPECT_EQ(metin("dtOrtVade"), QStringLiteral("26.03.2026"));
 }
 
 TEST_F(TFrmVadeTest, DeleteBaseDateChangeAndClearWorkThroughTheControls)
