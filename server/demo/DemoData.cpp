@@ -1070,7 +1070,7 @@ void writeSettings(SqliteFile& db, const World& w)
         {"SANALPOS_WEB_ADRESYENI", "https://pos.dovanel-demo.com.tr/"},
         {"PROGRAMPASSIVE_MESSAGE", "Program bakım nedeniyle geçici olarak kapalıdır."},
         {"SUBE_KODU", "0"}, {"DEPO_KODU", "1"}, {"SUBE_ADI", "İSTANBUL MERKEZ"},
-        {"YAZIHIZI", 25}, {"BANNER_SURE", 18}, {"BANNER_TEKRAR", 100}, {"YAZI_TEKRAR", 3}, {"VADE_GECMISGUN", 30},
+        {"YAZIHIZI", 25}, {"BANNER_SURE", 18}, {"BANNER_TEKRAR", 100}, {"YAZI_TEKRAR", 3}, {"VADE_GECMISGUN", 7},
         {"STOKBAKIYECOLON", 3}, {"SIPARIS_LIMITTUTAR", 250.0}, {"KARGO_LIMITTUTAR", 1500.0},
         {"VADE_ALTLIMIT", 1000.0},
         {"RENK1", 0x00C0FFFF}, {"RENK2", 0x00FFE0C0}, {"RENK3", 0x00C0E0C0},
@@ -1736,6 +1736,46 @@ void writeErpAging(SqliteFile& db, const World& w)
     }
 }
 
+// Cheques and promissory notes in the portfolio: for dealer 120 a cheque due
+// today (the due-today warning), pending ones later on, one endorsed onward
+// and one already paid; a few pending ones for the next dealers.
+void writeErpPortfolio(SqliteFile& db, const World& w)
+{
+    const Dates& d = w.dates;
+    SqliteStatement cs = db.insert("TBLCEKSENET", "CARI_KOD,EVRAK_TIPI,EVRAKNO,SERINO,VADETARIH,ASIL_BORCLU,BANKA,"
+                                                  "DUZENLEME_YERI,TUTAR,DURUM,CIRO_TARIH,CIRO_ISIM");
+    struct Evrak {
+        int customer;
+        const char *kind, *no, *serial;
+        int due;
+        const char *debtor, *bank, *place;
+        double amount;
+        const char* state;
+        int endorsed;  // days from today; 0: not endorsed
+        const char* endorsee;
+    };
+    static const Evrak kEvrak[] = {
+        {0, "C", "0045871", "A-12", 0, "AKYOL OTOMOTİV SAN. VE TİC. LTD. ŞTİ.", "ZİRAAT BANKASI İKİTELLİ ŞB.", "",
+         12500.00, "P", 0, ""},
+        {0, "S", "S-2026-114", "", 20, "AKYOL OTOMOTİV SAN. VE TİC. LTD. ŞTİ.", "", "İSTANBUL", 8750.50, "P", 0, ""},
+        {0, "C", "0112094", "B-07", 45, "DEMİR YEDEK PARÇA LTD. ŞTİ.", "İŞ BANKASI BAŞAKŞEHİR ŞB.", "", 21300.00,
+         "E", -6, "KARACA LOJİSTİK A.Ş."},
+        {0, "C", "0044320", "A-12", -30, "AKYOL OTOMOTİV SAN. VE TİC. LTD. ŞTİ.", "ZİRAAT BANKASI İKİTELLİ ŞB.", "",
+         9800.00, "T", 0, ""},
+        {1, "C", "0230418", "C-03", 12, "", "HALKBANK OSTİM ŞB.", "", 6400.00, "P", 0, ""},
+        {2, "S", "S-2026-201", "", 33, "", "", "ANKARA", 4200.00, "P", 0, ""},
+    };
+    for (const Evrak& e : kEvrak) {
+        const Customer& c = w.customers.at(e.customer);
+        cs.text(c.code).text(e.kind).text(e.no).textOrNull(e.serial).text(d.day(e.due))
+            .text(*e.debtor ? std::string(e.debtor) : c.name).textOrNull(e.bank).textOrNull(e.place).real(e.amount)
+            .text(e.state);
+        if (e.endorsed) cs.text(d.day(e.endorsed)).text(e.endorsee);
+        else cs.null().null();
+        cs.run();
+    }
+}
+
 void writeErp(const QString& path, const World& w)
 {
     SqliteFile db(path);
@@ -1745,6 +1785,7 @@ void writeErp(const QString& path, const World& w)
     writeErpProducts(db, w);
     writeErpDocuments(db, w);
     writeErpAging(db, w);
+    writeErpPortfolio(db, w);
     db.exec("COMMIT");
     db.exec(w.scripts.at(":/server/erp/indexes.sql"));
     db.exec(w.scripts.at(":/server/erp/views.sql"));

@@ -394,3 +394,31 @@ CREATE TABLE TBLCASABITEK (
     KULL8S            TEXT COLLATE NOCASE,
     KULL8N            REAL NOT NULL DEFAULT 0
 ) WITHOUT ROWID;
+
+-- The portfolio of cheques and promissory notes the customers gave.
+--   EVRAK_TIPI      'C' cheque, 'S' promissory note
+--   DURUM           'P' in the portfolio, 'E' endorsed to a third party
+--                   (CIRO_TARIH, CIRO_ISIM), 'T' paid, 'K' returned unpaid;
+--                   'P' and 'E' are pending: not yet paid
+--   VADETARIH       due date, midnight
+--   ASIL_BORCLU     the principal debtor (the drawer of a cheque, the maker
+--                   of a note): the customer itself or whoever the customer
+--                   had it from
+--   BANKA           the bank of a cheque; empty for a note
+--   DUZENLEME_YERI  where a note was made out; empty for a cheque
+--   TUTAR           amount in lira
+CREATE TABLE TBLCEKSENET (
+    INC_KEY_NUMARASI  INTEGER PRIMARY KEY,
+    CARI_KOD          TEXT COLLATE NOCASE NOT NULL,
+    EVRAK_TIPI        TEXT COLLATE NOCASE NOT NULL CHECK (EVRAK_TIPI IN ('C', 'S')),
+    EVRAKNO           TEXT COLLATE NOCASE NOT NULL,
+    SERINO            TEXT COLLATE NOCASE,
+    VADETARIH         DATETIME NOT NULL,
+    ASIL_BORCLU       TEXT COLLATE NOCASE,
+    BANKA             TEXT COLLATE NOCASE,
+    DUZENLEME_YERI    TEXT COLLATE NOCASE,
+    TUTAR             REAL NOT NULL DEFAULT 0,
+    DURUM             TEXT COLLATE NOCASE NOT NULL DEFAULT 'P' CHECK (DURUM IN ('P', 'E', 'T', 'K')),
+    CIRO_TARIH        DATETIME,
+    CIRO_ISIM         TEXT COLLATE NOCASE
+);

@@ -13,6 +13,7 @@
 #include "finance/CariHareketSayfasi.h"
 #include "finance/TahsilatSayfalari.h"
 #include "finance/SanalPos.h"
+#include "finance/VadeEkranlari.h"
 #include "finance/YaslandirmaSayfasi.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/SiparisSayfalari.h"
@@ -537,6 +538,7 @@ void TfrmListeMain::FormShow()
             data::CariSecimEkrani ekran;
             ekran.aramayiTemizle = [this] { if (m_arama) m_arama->actTemizleExecute(); };
             ekran.cariHareketiBosalt = CariHareketiBosalt;
+            ekran.vadeUyarilari = [this] { finance::vadeUyarilari(*this); };
             ekran.ozelYaslandirma = [this] { finance::ozelYaslandirma(*this); };
             data::ackCariSecim(m_ctx, this, ekran);
         });
@@ -588,6 +590,8 @@ void TfrmListeMain::FormShow()
         EkranProfiliUygula(m_ctx, *this);
 
     if (dm && !m_closed) {
+        // 16. The due-date calculator, the pending documents and the overdue and due-today warnings.
+        finance::vadeEkranlariniYerlestir(*this);
         // 16. The virtual POS page, its payment notice and the second payment site.
         finance::sanalPosEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdPlasiyerPos")));
         // 17. The web pages' browser profile, fresh for this run.
