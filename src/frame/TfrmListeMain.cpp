@@ -9,6 +9,7 @@
 #include "data/TfrmGirisEkrani.h"
 #include "data/TfrmUserPasswordChange.h"
 #include "finance/CariHareketSayfasi.h"
+#include "finance/FaturaDetay.h"
 #include "finance/YaslandirmaSayfasi.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/SiparisSayfalari.h"
@@ -491,6 +492,8 @@ void TfrmListeMain::FormShow()
     finance::finansSayfasiniYerlestir(*this);
     // The aging tab of the finance page and the salesman page's region aging list.
     finance::yaslandirmaEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdEkranYaslandirma")));
+    // The invoice detail behind the statement, the BA/BS, bank and points tabs.
+    finance::faturaEkranlariniYerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
