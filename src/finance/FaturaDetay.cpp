@@ -114,7 +114,7 @@ report::Report faturaReport(const db::RowSet& baslik, const db::RowSet& satirlar
                           << Element::line(QRectF(0, 66, w, 0));
 
     // Stok Kodu, Stok Adı, Miktar, 1.İsk., 2.İsk., 3.İsk., 4.İsk., Brüt Fiyat, Brüt Tutar.
-    const double x[] = {0, 90, 250, 295, 330, 365, 400, 435, 480, w};
+    const double x[] = {0, 85, 225, 260, 292, 324, 356, 388, 455, w};
     auto kutu = [&](int i, double y, double h) { return QRectF(x[i] + 2, y, x[i + 1] - x[i] - 4, h); };
     static const char* kBasliklar[] = {"Stok Kodu", "Stok Adı", "Miktar", "İsk.1", "İsk.2", "İsk.3", "İsk.4",
                                        "Brüt Fiyat", "Brüt Tutar"};
@@ -136,7 +136,7 @@ report::Report faturaReport(const db::RowSet& baslik, const db::RowSet& satirlar
 
     // The totals at the right, the amount in words at the left.
     r.summary.height = 150;
-    const double etiketX = w - 210;
+    const double etiketX = w - 230;
     const double tutarX = w - 100;
     r.summary.elements << Element::line(QRectF(0, 3, w, 0))
                        << Element::label(QRectF(0, 8, etiketX - 10, 28), QStringLiteral("[YaziIle]"),
@@ -159,10 +159,10 @@ report::Report faturaReport(const db::RowSet& baslik, const db::RowSet& satirlar
     double y = 8;
     for (const Toplam& t : toplamlar) {
         const bool kalin = QByteArray(t.baslik) == "GENEL TOPLAM";
-        r.summary.elements << Element::label(QRectF(etiketX, y, 70, 14), QString::fromUtf8(t.baslik),
+        r.summary.elements << Element::label(QRectF(etiketX, y, 88, 14), QString::fromUtf8(t.baslik),
                                              Qt::AlignLeft | Qt::AlignVCenter, 8.5, kalin);
         if (t.oran)
-            r.summary.elements << Element::number(QRectF(etiketX + 70, y, 38, 14), QString::fromLatin1(t.oran),
+            r.summary.elements << Element::number(QRectF(etiketX + 88, y, 38, 14), QString::fromLatin1(t.oran),
                                                   QStringLiteral(",0.00"), 8.5);
         r.summary.elements << Element::number(QRectF(tutarX, y, 100, 14), QString::fromLatin1(t.tutar), kTutar, 8.5,
                                               kalin);

@@ -132,6 +132,13 @@ protected:
 
 TEST_F(FinansSekmeleriTest, BaBsTabsShareTheirRowsAndSumTheMonthsOverTheLimit)
 {
+    // A month under the notification limit and a return over it.
+    db::Query(*ctx->company, QStringLiteral(
+                                 "INSERT INTO TBLFATUIRS (FTIRSIP, FATIRS_NO, CARI_KODU, TARIH, GENELTOPLAM, KDV) VALUES "
+                                 "('1', 'FKUCUK000000001', '120', '2024-01-15 00:00:00.000', 1200, 200), "
+                                 "('2', 'IADE00000000001', '120', '2024-02-03 00:00:00.000', 7200, 1200)"))
+        .exec();
+
     // The customer tab: dealer 120's months, as the invoices add up.
     host->sekme("pgcFinans", "tabBABS");
     const db::RowSet& musteri = satirlar("grdBABS");
@@ -141,8 +148,14 @@ TEST_F(FinansSekmeleriTest, BaBsTabsShareTheirRowsAndSumTheMonthsOverTheLimit)
                              "GROUP BY SUBSTR(TARIH, 1, 7) HAVING SUM(GENELTOPLAM - KDV) >= 5000 "
                              "ORDER BY SUBSTR(TARIH, 1, 7) DESC"));
     ASSERT_GT(beklenen.rowCount(), 0);
-    ASSERT_EQ(musteri.rowCount(), beklenen.rowCount());
-    for (int i = 0; i < musteri.rowCount(); ++i) {
+    // The return is the one BA row, the oldest; the small month is left out.
+    ASSERT_EQ(musteri.rowCount(), beklenen.rowCount() + 1);
+    const int ba = musteri.rowCount() - 1;
+    EXPECT_EQ(musteri.text(ba, QStringLiteral("AY")), QStringLiteral("02.2024"));
+    EXPECT_EQ(musteri.text(ba, QStringLiteral("TIP")), QStringLiteral("BA"));
+    EXPECT_EQ(musteri.toInt(ba, QStringLiteral("BELGE_ADEDI")), 1);
+    EXPECT_DOUBLE_EQ(musteri.toDouble(ba, QStringLiteral("NETTOPLAM")), 6000.0);
+    for (int i = 0; i < beklenen.rowCount(); ++i) {
         EXPECT_EQ(musteri.text(i, QStringLiteral("AY")), beklenen.text(i, QStringLiteral("AY"))) << i;
         EXPECT_EQ(musteri.text(i, QStringLiteral("TIP")), QStringLiteral("BS")) << i;
         EXPECT_EQ(musteri.toInt(i, QStringLiteral("BELGE_ADEDI")), beklenen.toInt(i, QStringLiteral("ADET"))) << i;
@@ -160,7 +173,7 @@ TEST_F(FinansSekmeleriTest, BaBsTabsShareTheirRowsAndSumTheMonthsOverTheLimit)
     // Showing the customer tab again puts the customer's rows back, there too.
     host->sekme("pgcFinans", "tabBABS");
     EXPECT_EQ(cariler(satirlar("grdBABSTum")), std::set<QString>{QStringLiteral("120")});
-    EXPECT_EQ(satirlar("grdBABSTum").rowCount(), beklenen.rowCount());
+    EXPECT_EQ(satirlar("grdBABSTum").rowCount(), beklenen.rowCount() + 1);
 }
 
 TEST_F(FinansSekmeleriTest, BankTabListsTheAccountsInUseAndIsWhereFinansLandsWithoutTheStatement)
