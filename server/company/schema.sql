@@ -353,6 +353,31 @@ CREATE TABLE tb_caribakiye (
     GUNCELLEME       DATETIME
 ) WITHOUT ROWID;
 
+-- The distributor's bank accounts that the finance page lists for payments;
+-- rows with aktif 'H' are kept but not shown. sira orders the list.
+CREATE TABLE tb_bankahesap (
+    id          INTEGER PRIMARY KEY,
+    banka_adi   TEXT COLLATE NOCASE NOT NULL,
+    subesi      TEXT COLLATE NOCASE,
+    hesap_no    TEXT COLLATE NOCASE,
+    iban_no     TEXT COLLATE NOCASE,
+    aciklama    TEXT COLLATE NOCASE,
+    sira        INTEGER NOT NULL DEFAULT 0,
+    aktif       TEXT COLLATE NOCASE NOT NULL DEFAULT 'E'
+);
+
+-- Loyalty points given or taken by hand (a campaign's bonus, points spent
+-- on a gift: negative). Points earned by buying come from the invoices and
+-- the products' STOKPUAN and are not stored.
+CREATE TABLE tb_puanhareket (
+    id          INTEGER PRIMARY KEY,
+    cari_kod    TEXT COLLATE NOCASE NOT NULL,
+    tarih       DATETIME NOT NULL,
+    belge_no    TEXT COLLATE NOCASE,
+    aciklama    TEXT COLLATE NOCASE,
+    puan        REAL NOT NULL DEFAULT 0
+);
+
 -- Salesmen and the distributor's other staff who log in on salesman
 -- terminals. KULLANICITIPI: 1 salesman, 2 order desk (sales support),
 -- 3 and 4 staff whose password is kept like a customer's. PLASIYER_KODU is

@@ -1524,6 +1524,70 @@ void prepareBulkLoad(SqliteFile& db)
             "PRAGMA locking_mode=EXCLUSIVE; PRAGMA temp_store=MEMORY; PRAGMA cache_size=-524288;");
 }
 
+// An IBAN of a Turkish account: the bank's five-digit code, a reserve digit
+// and the sixteen-digit account, with the check digits computed by mod 97.
+QString turkishIban(int bankCode, const std::string& account)
+{
+    const QString bban = QStringLiteral("%1%2%3").arg(bankCode, 5, 10, QLatin1Char('0')).arg(0)
+                             .arg(QString::fromStdString(account).rightJustified(16, QLatin1Char('0')));
+    // "TR" is 29 27; the check digits count as 00 while computing.
+    const QString digits = bban + QStringLiteral("292700");
+    int rest = 0;
+    for (const QChar c : digits) rest = (rest * 10 + c.digitValue()) % 97;
+    const int check = 98 - rest;
+    QString iban = QStringLiteral("TR%1%2").arg(check, 2, 10, QLatin1Char('0')).arg(bban);
+    for (int i = 4; i < iban.size(); i += 5) iban.insert(i, QLatin1Char(' '));
+    return iban;
+}
+
+// The distributor's bank accounts and the points given by hand: a campaign
+// bonus and a gift for dealer 120, a bonus for 121.
+void writeFinanceLists(SqliteFile& db, const World& w)
+{
+    struct Account {
+        const char* bank;
+        const char* branch;
+        int bankCode;
+        const char* account;
+        const char* text;
+        const char* active;
+    };
+    const Account accounts[] = {
+        {"ANADOLU TİCARET BANKASI", "İKİTELLİ OSB ŞUBESİ (1042)", 10, "6298417", "TL hesabı, açıklamaya cari kodunuzu yazınız", "E"},
+        {"MARMARA YATIRIM BANKASI", "BAYRAMPAŞA ŞUBESİ (0381)", 46, "10455332", "TL hesabı", "E"},
+        {"EGE KALKINMA BANKASI", "MERTER TİCARİ ŞUBESİ (0712)", 62, "88123907", "EUR hesabı, yalnızca döviz ödemeleri", "E"},
+        {"ANADOLU TİCARET BANKASI", "KARAKÖY ŞUBESİ (0099)", 10, "1200451", "Kapatıldı", "H"},
+    };
+    int order = 0;
+    for (const Account& a : accounts)
+        db.insertRow("tb_bankahesap", {{"banka_adi", QString::fromUtf8(a.bank)},
+                                       {"subesi", QString::fromUtf8(a.branch)},
+                                       {"hesap_no", QString::fromLatin1(a.account)},
+                                       {"iban_no", turkishIban(a.bankCode, a.account)},
+                                       {"aciklama", QString::fromUtf8(a.text)},
+                                       {"sira", ++order},
+                                       {"aktif", QString::fromLatin1(a.active)}});
+    const Dates& d = w.dates;
+    struct Points {
+        const char* account;
+        int day;
+        const char* doc;
+        const char* text;
+        double points;
+    };
+    const Points points[] = {
+        {"120", -75, "KMP-2026-04", "BAHAR KAMPANYASI EK PUANI", 250},
+        {"120", -20, "HDY-000117", "PUAN İLE HEDİYE: ATÖLYE TAKIM ÇANTASI", -400},
+        {"121", -40, "KMP-2026-04", "BAHAR KAMPANYASI EK PUANI", 150},
+    };
+    for (const Points& p : points)
+        db.insertRow("tb_puanhareket", {{"cari_kod", QString::fromLatin1(p.account)},
+                                        {"tarih", QString::fromStdString(d.day(p.day))},
+                                        {"belge_no", QString::fromLatin1(p.doc)},
+                                        {"aciklama", QString::fromUtf8(p.text)},
+                                        {"puan", p.points}});
+}
+
 void writeCompany(const QString& path, const World& w, const DemoOptions& options)
 {
     SqliteFile db(path);
@@ -1537,6 +1601,7 @@ void writeCompany(const QString& path, const World& w, const DemoOptions& option
     writeProducts(db, w, options.progress);
     writeDocuments(db, w);
     writeCardPayments(db, w);
+    writeFinanceLists(db, w);
     db.exec("COMMIT");
     if (options.progress) options.progress(QStringLiteral("Şirket veritabanı: indeksler"));
     db.exec(w.scripts.at(":/server/company/indexes.sql"));
@@ -1585,6 +1650,15 @@ void writeErpProducts(SqliteFile& db, const World& w)
     }
 }
 
+// The pricing term a sales document was made under: its customer's.
+std::string conditionCodeOf(const World& w, const Document& doc)
+{
+    if (doc.kind != "1" && doc.kind != "3") return {};
+    for (const Customer& c : w.customers)
+        if (c.code == doc.account) return c.condition;
+    return {};
+}
+
 void writeErpDocuments(SqliteFile& db, const World& w)
 {
     const Dates& d = w.dates;
@@ -1611,10 +1685,10 @@ void writeErpDocuments(SqliteFile& db, const World& w)
     SqliteStatement fat = db.insert(
         "TBLFATUIRS",
         "SUBE_KODU,FTIRSIP,FATIRS_NO,CARI_KODU,TARIH,TIPI,BRUTTUTAR,SAT_ISKT,KDV,GENELTOPLAM,ACIKLAMA,ODEMEGUNU,"
-        "ODEMETARIHI,FATKALEM_ADEDI,PLA_KODU,KAYITYAPANKUL,KAYITTARIHI,EBELGE_UUID");
+        "ODEMETARIHI,FATKALEM_ADEDI,PLA_KODU,KAYITYAPANKUL,KAYITTARIHI,EBELGE_UUID,KOSULKODU");
     SqliteStatement ek = db.insert("TBLFATUEK", "SUBE_KODU,FKOD,FATIRSNO,CKOD,ACIK1,ACIK2,ACIK3,ACIK4,ACIK8,ACIK9,"
                                                 "ACIK10,ACIK11,ACIK14");
-    SqliteStatement edoc = db.insert("TBLFATUEK", "SUBE_KODU,FKOD,FATIRSNO,CKOD,ACIK15,ACIK16");
+    SqliteStatement edoc = db.insert("TBLFATUEK", "SUBE_KODU,FKOD,FATIRSNO,CKOD,ACIK1,ACIK2,ACIK3,ACIK4,ACIK15,ACIK16");
     SqliteStatement sthar = db.insert(
         "TBLSTHAR",
         "STOK_KODU,FISNO,STHAR_FTIRSIP,STHAR_GCKOD,STHAR_HTUR,STHAR_TARIH,STHAR_GCMIK,STHAR_GCMIK2,STHAR_NF,STHAR_BF,"
@@ -1635,10 +1709,15 @@ void writeErpDocuments(SqliteFile& db, const World& w)
         fat.integer(doc.branch).text(doc.kind).text(doc.no).text(doc.account).text(doc.date).integer(2)
             .real(doc.gross).real(doc.discount).real(doc.vat).real(doc.total).textOrNull(doc.shipNo)
             .integer(doc.payDays).textOrNull(doc.dueDate).integer(int(doc.lines.size())).textOrNull(doc.salesman)
-            .text("DEMO").text(doc.date).textOrNull(doc.eDocId).run();
-        if (!doc.eDocKind.empty() || !doc.cargoPage.empty())
-            edoc.integer(doc.branch).text(doc.kind).text(doc.no).text(doc.account).textOrNull(doc.cargoPage)
-                .textOrNull(doc.eDocKind).run();
+            .text("DEMO").text(doc.date).textOrNull(doc.eDocId).textOrNull(conditionCodeOf(w, doc)).run();
+        // An invoice's extra texts: boxes, carrier, balance tracking and the
+        // shipping asked for, beside its cargo page and e-document kind.
+        if (!doc.eDocKind.empty() || !doc.cargoPage.empty()) {
+            const char* carrier = doc.cargoPage.empty() ? "SERVİS ARACI" : "ANLAŞMALI KARGO";
+            edoc.integer(doc.branch).text(doc.kind).text(doc.no).text(doc.account)
+                .text(std::to_string((doc.lines.size() + 1) / 2)).text(carrier).text("BVAR").text(carrier)
+                .textOrNull(doc.cargoPage).textOrNull(doc.eDocKind).run();
+        }
         else if (!doc.shipType.empty())
             ek.integer(doc.branch).text(doc.kind).text(doc.no).text(doc.account).text(std::to_string(doc.lines.size()))
                 .text(doc.shipType).text("BVAR").text(doc.shipType).null().null().null().null().null().run();

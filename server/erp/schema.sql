@@ -49,6 +49,19 @@
 --          KDV         sum of the lines' VAT
 --          GENELTOPLAM net amounts + KDV (+ NAKLIYETUTAR); equals the order's
 --                      genel_toplam and the basket's "Genel Toplam"
+--          GEN_ISK1O .. GEN_ISK3O
+--                      the general discount rates in percent (orders and
+--                      invoices alike); GEN_ISK1T .. GEN_ISK3T their amounts
+--                      in lira, taken off after the line discounts (an order
+--                      keeps them out of SAT_ISKT; the demo's invoices carry
+--                      none)
+--          FAT_ALTM1, FAT_ALTM2
+--                      the invoice's two extra cost amounts in lira
+--                      (informative: GENELTOPLAM does not add them)
+--   Procedures that hand a line's first discount rate to the invoice detail
+--   (ap_FaturaDetay) give it as a fraction of 100 000 (STHAR_SATISK / 100000),
+--   since that screen multiplies it by 100 000; the column itself stays in
+--   percent.
 
 ------------------------------------------------------------------------------
 -- Stock
@@ -268,9 +281,15 @@ CREATE TABLE TBLFATUIRS (
     GEN_ISK1T       REAL NOT NULL DEFAULT 0,
     GEN_ISK2T       REAL NOT NULL DEFAULT 0,
     GEN_ISK3T       REAL NOT NULL DEFAULT 0,
+    GEN_ISK1O       REAL NOT NULL DEFAULT 0,
+    GEN_ISK2O       REAL NOT NULL DEFAULT 0,
+    GEN_ISK3O       REAL NOT NULL DEFAULT 0,
+    FAT_ALTM1       REAL NOT NULL DEFAULT 0,
+    FAT_ALTM2       REAL NOT NULL DEFAULT 0,
     KDV             REAL NOT NULL DEFAULT 0,
     GENELTOPLAM     REAL NOT NULL DEFAULT 0,
     NAKLIYETUTAR    REAL NOT NULL DEFAULT 0,
+    KOSULKODU       TEXT COLLATE NOCASE,
     ACIKLAMA        TEXT COLLATE NOCASE,
     KOD1            TEXT COLLATE NOCASE,
     KOD2            TEXT COLLATE NOCASE,

@@ -14,6 +14,7 @@
 #include "finance/TahsilatSayfalari.h"
 #include "finance/SanalPos.h"
 #include "finance/VadeEkranlari.h"
+#include "finance/FaturaDetay.h"
 #include "finance/YaslandirmaSayfasi.h"
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/SiparisSayfalari.h"
@@ -502,6 +503,8 @@ void TfrmListeMain::FormShow()
     content::BannerEkrani::yerlestir(*this);
     // The salesman page's visit list and collection analysis.
     finance::tahsilatEkranlariniYerlestir(*this);
+    // The invoice detail behind the statement, the BA/BS, bank and points tabs.
+    finance::faturaEkranlariniYerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();

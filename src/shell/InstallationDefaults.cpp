@@ -31,6 +31,10 @@ InstallationSettings InstallationSettings::defaults()
 #else
     s.odbcDriver = QStringLiteral("FreeTDS");
 #endif
+    // Placeholders until the installer names the cargo company's page and
+    // the distributor's number there.
+    s.kargoTakipAdresi = QStringLiteral("https://kargotakip.example.com/takip");
+    s.kargoMusteriNo = QStringLiteral("000000000");
     return s;
 }
 
@@ -58,6 +62,8 @@ InstallationSettings InstallationSettings::fromIni(const AyarlarIni& ini)
     take(kurulum::kEskiSunucu, s.retiredHost);
     take(kurulum::kGuncelSunucu, s.currentHost);
     take(kurulum::kOdbcSurucu, s.odbcDriver);
+    take(kurulum::kKargoTakipAdresi, s.kargoTakipAdresi);
+    take(kurulum::kKargoMusteriNo, s.kargoMusteriNo);
     return s;
 }
 

@@ -34,6 +34,11 @@ struct InstallationSettings {
     QString retiredHost;    // a [Connect] Host equal to this ...
     QString currentHost;    // ... is replaced by this; also names the client alias
     QString odbcDriver;     // ODBC driver used to reach SQL Server
+    // Shipment tracking at the distributor's cargo company: the tracking
+    // page's address (the program adds the query) and the distributor's
+    // customer number there, nine digits. Plain text, nothing secret.
+    QString kargoTakipAdresi;
+    QString kargoMusteriNo;
 
     // The built-in fall-backs.
     static InstallationSettings defaults();
@@ -74,6 +79,8 @@ inline const QString kVarsayilanPort = QStringLiteral("VarsayilanPort");
 inline const QString kEskiSunucu = QStringLiteral("EskiSunucu");
 inline const QString kGuncelSunucu = QStringLiteral("GuncelSunucu");
 inline const QString kOdbcSurucu = QStringLiteral("OdbcSurucu");
+inline const QString kKargoTakipAdresi = QStringLiteral("KargoTakipAdresi");
+inline const QString kKargoMusteriNo = QStringLiteral("KargoMusteriNo");
 }  // namespace kurulum
 
 }  // namespace shell

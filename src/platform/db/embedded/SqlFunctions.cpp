@@ -387,6 +387,34 @@ QStringView argView(sqlite3_value* v)
     return QStringView(p, sqlite3_value_bytes16(v) / 2);
 }
 
+// af_EBelge(document number, customer code): how many of the customer's ERP
+// documents of that number carry an electronic document. It reads the ERP's
+// invoice table on the connection it runs on; where that table is missing
+// the call fails naming it.
+void fnEBelge(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT COUNT(*) FROM TBLFATUIRS WHERE FATIRS_NO = ?1 AND CARI_KODU = ?2 "
+                           "AND IFNULL(EBELGE_UUID, '') <> ''",
+                           -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        sqlite3_result_error(ctx, "af_EBelge: TBLFATUIRS cannot be read", -1);
+        return;
+    }
+    sqlite3_bind_value(st, 1, argv[0]);
+    sqlite3_bind_value(st, 2, argv[1]);
+    const int rc = sqlite3_step(st);
+    const int count = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) {
+        sqlite3_result_error(ctx, "af_EBelge: TBLFATUIRS cannot be read", -1);
+        return;
+    }
+    sqlite3_result_int(ctx, count);
+}
+
 void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
@@ -536,6 +564,7 @@ void registerFunctions(sqlite3* db, const QString& databaseName)
         {"tsql_bit", 1, fnBit, true},          {"FLOOR", 1, fnRound<false>, true},   {"CEILING", 1, fnRound<true>, true},
         {"af_EngChange", 2, fnEngChange, true}, {"like", 2, fnLike, true},           {"like", 3, fnLike, true},
         {"af_AramaKodu", 1, fnSearchCode, true}, {"af_AramaKelimesi", 2, fnSearchWord, true},
+        {"af_EBelge", 2, fnEBelge, false},
     };
     for (const Fn& f : fns)
         sqlite3_create_function_v2(db, f.name, f.args, f.deterministic ? flags : volatileFlags, nullptr, f.f, nullptr,
