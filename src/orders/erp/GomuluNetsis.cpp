@@ -529,11 +529,13 @@ public:
             }
             if (numaraKullanilmis(u.belgeNo))
                 throw NetsisHatasi(QStringLiteral("Bu numara ile kayıtlı belge var: %1").arg(u.belgeNo));
+            TopluKomut toplu(m_o->vt());
             if (m_t.tip == belgeTipi::MusteriSiparisi)
-                siparisYaz();
+                siparisYaz(toplu);
             else
                 irsaliyeYaz();
-            ekAciklamalariYaz();
+            ekAciklamalariYaz(toplu);
+            toplu.gonder();
             seriyiIlerlet();
             t.commit();
         });
@@ -661,7 +663,8 @@ private:
             q.bindNull(QStringLiteral("VADE_TARIHI"), db::ParamType::DateTime);
     }
 
-    void siparisYaz()
+    // Adds the order's header, lines and stock updates to `toplu`.
+    void siparisYaz(TopluKomut& toplu)
     {
         const Toplamlar t = toplamlar();
         db::Query h(m_o->vt(),
@@ -675,7 +678,6 @@ private:
         baslikParametreleri(h, t);
         // The header, every line and every stock update travel as batches
         // of statements: a few trips to the server instead of two per line.
-        TopluKomut toplu(m_o->vt());
         toplu.ekle(h, QString());
 
         const QDateTime teslim = m_ust.veri().tarih(TarihAlani::TeslimTarihi);
@@ -707,7 +709,6 @@ private:
                 .bindInt(QStringLiteral("DEPO_KODU"), d.depo);
             toplu.ekle(ph, ek);
         }
-        toplu.gonder();
     }
 
     // A dispatch note goes out of stock and delivers the order lines it names.
@@ -777,7 +778,7 @@ private:
         }
     }
 
-    void ekAciklamalariYaz()
+    void ekAciklamalariYaz(TopluKomut& toplu)
     {
         const UstVerisi& u = m_ust.veri();
         if (!u.ekVar) return;
@@ -800,7 +801,7 @@ private:
             else
                 q.bindText(QStringLiteral("ACIK%1").arg(i), v);
         }
-        q.exec();
+        toplu.ekle(q, QStringLiteral("_EK"));
     }
 
     // A number handed out by sonrakiNumara moves its series' counter on when
