@@ -18,6 +18,7 @@
 
 #include <QDesktopServices>
 #include <QHash>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -86,6 +87,10 @@ void SiparisGonderici::actHemenSiparis()
     // (rights, lock state, cargo limit); loading the customer reopens the
     // basket in front, which refreshes the totals.
     m_sepet.bekleyenDuzenlemeyiKaydet();
+    // The covered totals are read once, when the action ends, not with
+    // each of its reopenings of the basket.
+    m_sepet.karsilanabilirTut();
+    const auto birak = qScopeGuard([this] { m_sepet.karsilanabilirBirak(); });
     data::MusteriYukle(m_ctx, u.CariKodu, u.TerninalNo);
     bool nakliye = false;
 

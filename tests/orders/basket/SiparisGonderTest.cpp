@@ -279,6 +279,10 @@ TEST_F(SiparisGonderTest, CargoYesSendsFreightToBothProceduresAndTheOrderSucceed
     EXPECT_EQ(dialogs.messages()[0].kind, shell::MessageKind::Positive);
     EXPECT_TRUE(sepet.not_.isEmpty());
     EXPECT_EQ(sepet.acilan, 2);  // with the customer's reload, and after the order
+    // Both reopenings leave the covered totals to the end of the action.
+    EXPECT_EQ(sepet.tutulurkenAcilan, 2);
+    EXPECT_FALSE(sepet.tutuluyor);
+    EXPECT_EQ(sepet.birakilan, 1);
     EXPECT_EQ(sepet.kaydedilen, 2);
     EXPECT_EQ(vade, 1);
 }
@@ -336,6 +340,9 @@ TEST_F(SiparisGonderTest, ClosingTheDialogWithoutTamamSendsNothingAndKeepsTheNot
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(sepet.not_, FakeSepet().not_);
     EXPECT_EQ(sepet.acilan, 1);
+    // Stopping lets go of the covered totals: the basket reads them then.
+    EXPECT_FALSE(sepet.tutuluyor);
+    EXPECT_EQ(sepet.birakilan, 1);
 }
 
 TEST_F(SiparisGonderTest, EmptyBasketViewStopsSilentlyBeforeTheDialog)
