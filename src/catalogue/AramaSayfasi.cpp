@@ -54,6 +54,7 @@ namespace catalogue {
 namespace {
 
 const QString kListeGorunumBasligi = QStringLiteral("Liste Görünüm");
+const QString kBilgiSorgusu = QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU");
 const QString kKatalogGorunumBasligi = QStringLiteral("Katalog Görünüm");
 const QString kGonderimYeri = QStringLiteral("liste");
 
@@ -770,10 +771,16 @@ void AramaSayfasi::actBulExecute()
     const AramaIstegi istek = aramaIstegi(k, prosedur(), user.CariKodu, user.isSalesman());
     // The previous result closes first: a failing search leaves the grid empty.
     sonucuGoster(db::RowSet());
-    db::Query query(*m_ctx.company, aramaKomutu(istek.prosedur));
-    bagla(query, istek);
-    query.setRetryAfterReconnect();
-    sonucuGoster(query.open());
+    {
+        // The first row's information text is read together with the log
+        // row below, in one trip to the server.
+        m_bilgiLogla = true;
+        const auto birak = qScopeGuard([this] { m_bilgiLogla = false; });
+        db::Query query(*m_ctx.company, aramaKomutu(istek.prosedur));
+        bagla(query, istek);
+        query.setRetryAfterReconnect();
+        sonucuGoster(query.open());
+    }
 
     if (aramaSekmesiAktif()) {
         if (!m_sonuc.isEmpty()) {
@@ -819,16 +826,27 @@ void AramaSayfasi::sonucuGoster(db::RowSet rows)
 void AramaSayfasi::aramaKaydet(const AramaKriterleri& k, int satirSayisi)
 {
     const data::TProgramUser& user = *m_ctx.user;
-    db::Query(*m_ctx.company,
-              QStringList{QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE,LOGINID)"),
-                          QStringLiteral("VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE,:LOGINID)")})
-        .bindText(QStringLiteral("KULLID"), user.author())
+    // When the information panel waits for the first row's text, the read
+    // rides in the same batch as the log row: one trip instead of two.
+    const QString bilgiKodu = m_bilgiBekliyor ? seciliStokKodu() : QString();
+    m_bilgiBekliyor = false;
+    QStringList metin{QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE,LOGINID)"),
+                      QStringLiteral("VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE,:LOGINID)")};
+    if (!bilgiKodu.isEmpty())
+        metin << QStringLiteral(";") << kBilgiSorgusu;
+    db::Query q(*m_ctx.company, metin);
+    q.bindText(QStringLiteral("KULLID"), user.author())
         .bindInt(QStringLiteral("TERMINALNO"), user.TerninalNo)
         .bindText(QStringLiteral("KISIT1"), kisitAciklamasi(k))
         .bindInt(QStringLiteral("SONUC"), satirSayisi)
         .bindFloat(QStringLiteral("AKTIFSURE"), AktifDakika ? AktifDakika() : 0)
-        .bindInt(QStringLiteral("LOGINID"), m_ctx.fBaglantiID)
-        .exec();
+        .bindInt(QStringLiteral("LOGINID"), m_ctx.fBaglantiID);
+    if (bilgiKodu.isEmpty()) {
+        q.exec();
+        return;
+    }
+    q.bindText(QStringLiteral("STOKKODU"), shell::toSearchText(bilgiKodu));
+    bilgiGoster(q.open());
 }
 
 void AramaSayfasi::actTemizleExecute()
@@ -1139,9 +1157,19 @@ void AramaSayfasi::bilgiPaneliniYenile()
         m_bilgi->clear();
         return;
     }
-    const db::RowSet rows = db::Query(*m_ctx.company, QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU"))
-                                .bindText(QStringLiteral("STOKKODU"), shell::toSearchText(kod))
-                                .open();
+    if (m_bilgiLogla) {
+        // A search is loading: the text comes with its log row.
+        m_bilgi->clear();
+        m_bilgiBekliyor = true;
+        return;
+    }
+    bilgiGoster(db::Query(*m_ctx.company, kBilgiSorgusu)
+                    .bindText(QStringLiteral("STOKKODU"), shell::toSearchText(kod))
+                    .open());
+}
+
+void AramaSayfasi::bilgiGoster(const db::RowSet& rows)
+{
     m_bilgi->setPlainText(rows.isEmpty() ? QString() : rows.text(0, QStringLiteral("BILGI")));
 }
 

@@ -194,6 +194,7 @@ private:
     void sonucuGoster(db::RowSet rows);
     void aramaKaydet(const AramaKriterleri& k, int satirSayisi);
     void bilgiPaneliniYenile();
+    void bilgiGoster(const db::RowSet& rows);
     void satirDegisti();
     QString hucre(int satir, const QString& alan) const;
     QString seciliStokKodu() const;
@@ -254,6 +255,8 @@ private:
     AramaGecmisi m_gecmis;
     int m_gorunum = 0;  // the view button's tag: 0 list, 1 catalogue
     bool m_satirIzle = true;  // the row-move handler is attached
+    bool m_bilgiLogla = false;     // a search is loading: the info text waits for its log row
+    bool m_bilgiBekliyor = false;  // the info text of the current row is still to be read
 };
 
 }  // namespace catalogue

@@ -114,6 +114,25 @@ protected:
                 ++n;
         return n;
     }
+    // Traced calls whose text holds this statement (alone or in a batch).
+    int holding(const QString& text)
+    {
+        int n = 0;
+        for (const db::TraceEntry& e : trace().entries())
+            if (testsupport::normalizedSql(e.text).contains(testsupport::normalizedSql(text), Qt::CaseInsensitive))
+                ++n;
+        return n;
+    }
+    // The value a parameter had in the last call holding this statement.
+    QVariant boundText(const QString& text, const QString& param)
+    {
+        QVariant v;
+        for (const db::TraceEntry& e : trace().entries())
+            if (testsupport::normalizedSql(e.text).contains(testsupport::normalizedSql(text), Qt::CaseInsensitive))
+                for (const db::Param& p : e.params)
+                    if (p.name.compare(param, Qt::CaseInsensitive) == 0) v = p.value;
+        return v;
+    }
     db::RowSet q(const QString& sql) { return db::Query(*ctx.company, sql).open(); }
     grid::DataGrid& grdArama() { return *child<grid::DataGrid>("grdArama"); }
 
@@ -626,27 +645,66 @@ TEST_F(AramaSayfasiTest, InformationPanelReadsTheTextOncePerResultAndGuardsIt)
     ara(QStringLiteral("FREN"));
     ASSERT_GT(grdArama().model()->rowCount(), 1);
     const QString info = QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU");
-    EXPECT_EQ(sent(info), 1);
+    // After a search the text comes with the search's log row.
+    EXPECT_EQ(holding(info), 1);
     const QString first = sayfa().sonuc().text(grdArama().currentSourceRow(), QStringLiteral("stok_kodu"));
-    EXPECT_TRUE(testsupport::wasSent(trace(), info, {{"STOKKODU", first}}));
+    EXPECT_EQ(boundText(info, QStringLiteral("STOKKODU")), first);
     // The prices of the current row, in Turkish figures.
     const double list = sayfa().sonuc().toDouble(grdArama().currentSourceRow(), QStringLiteral("LISTE_FIAT"));
     EXPECT_EQ(child<QLabel>("lblListeFiyati")->text(), QLocale(QLocale::Turkish).toString(list, 'f', 2));
 
-    // Every move to another row reads it again.
+    // Every move to another row reads it again, on its own.
     grdArama().setCurrentIndex(grdArama().model()->index(1, grdArama().columnOf(QStringLiteral("stok_kodu"))));
-    EXPECT_EQ(sent(info), 2);
+    EXPECT_EQ(sent(info), 1);
+    EXPECT_EQ(holding(info), 2);
 
     // Hidden: nothing is read.
     sayfa().ackIskontoExecute();
     grdArama().setCurrentIndex(grdArama().model()->index(0, grdArama().columnOf(QStringLiteral("stok_kodu"))));
-    EXPECT_EQ(sent(info), 2);
+    EXPECT_EQ(holding(info), 2);
 
     auto* memo = child<QPlainTextEdit>("mmBilgi");
     EXPECT_TRUE(memo->isReadOnly());
     QApplication::clipboard()->setText(QStringLiteral("önceki"));
     QTest::keyClick(memo, Qt::Key_Right);
     EXPECT_EQ(QApplication::clipboard()->text(), QString());
+}
+
+// With the information panel open, a search is two calls: the search
+// itself, then the log row with the first row's text in one batch.
+TEST_F(AramaSayfasiTest, SearchSendsTheListThenOneBatchForTheLogAndTheFirstRowsText)
+{
+    sayfa().ackIskontoExecute();
+    ASSERT_FALSE(child<QGroupBox>("pnlIskonto")->isHidden());
+    ara(QStringLiteral("FREN"));
+    ASSERT_GT(grdArama().model()->rowCount(), 0);
+    const QString first = sayfa().sonuc().text(grdArama().currentSourceRow(), QStringLiteral("stok_kodu"));
+    db::Query(*ctx.company, QStringLiteral("DELETE FROM TBLSTOKBIL WHERE STOK_KODU = :K")).bindText(QStringLiteral("K"), first).exec();
+    db::Query(*ctx.company, QStringLiteral("INSERT INTO TBLSTOKBIL (STOK_KODU, BILGI) VALUES (:K, 'Balata seti, 4 adet')"))
+        .bindText(QStringLiteral("K"), first)
+        .exec();
+    q(QStringLiteral("DELETE FROM TB_ARAMA"));
+
+    ara(QStringLiteral("FREN"));
+    const auto& entries = trace().entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_TRUE(entries[0].text.startsWith(QStringLiteral("EXEC ap_Liste"))) << entries[0].text.toStdString();
+    EXPECT_EQ(holding(QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE,LOGINID) "
+                                     "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE,:LOGINID)")),
+              1);
+    EXPECT_EQ(holding(QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU")), 1);
+    // Both effects are there: the log row and the text.
+    const db::RowSet log = q(QStringLiteral("SELECT SONUC FROM TB_ARAMA"));
+    ASSERT_EQ(log.rowCount(), 1);
+    EXPECT_EQ(log.toInt(0, "SONUC"), grdArama().model()->rowCount());
+    EXPECT_EQ(child<QPlainTextEdit>("mmBilgi")->toPlainText(), QStringLiteral("Balata seti, 4 adet"));
+
+    // Nothing found: the log row alone, and no text stays.
+    ara(QStringLiteral("ZZQXW"));
+    ASSERT_EQ(trace().entries().size(), 2u);
+    EXPECT_EQ(holding(QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU")), 0);
+    EXPECT_EQ(q(QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA")).value(0, 0).toInt(), 2);
+    EXPECT_TRUE(child<QPlainTextEdit>("mmBilgi")->toPlainText().isEmpty());
 }
 
 // ---------------------------------------------------------------- menu and keys

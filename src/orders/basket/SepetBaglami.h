@@ -31,6 +31,12 @@ public:
     virtual QString sevkiyatYeriBaslik() const = 0;
     virtual QString sevkiyatYeriDeger() const = 0;
     virtual int sevkiyatYeriDepo() const = 0;
+    // While held, reopening the basket leaves the covered totals
+    // ("Karşılanabilir Toplamlar") as they stand and owes their read;
+    // letting go reads them once if owed. Sending an order reopens the basket
+    // twice and so reads them once instead of twice.
+    virtual void karsilanabilirTut() {}
+    virtual void karsilanabilirBirak() {}
 };
 
 }  // namespace orders

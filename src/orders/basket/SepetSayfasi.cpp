@@ -485,15 +485,21 @@ void SepetSayfasi::sepetAc()
                                                            : m_grid->columnOf(QLatin1String(kStokKoduKolonu));
     m_model->yukle(db::RowSet());
     toplamlariGoster({});
-    karsilanabilirGoster({});
+    if (!m_karTut)
+        karsilanabilirGoster({});
 
     // 2. The view and its totals.
     SepetSonucu sonuc = sepetGetir(*m_ctx.company, kapsam());
     m_model->yukle(std::move(sonuc.satirlar));
 
     // 3. No rows: the totals stay 0.
-    if (!satirVar())
+    if (!satirVar()) {
+        if (m_karTut) {
+            karsilanabilirGoster({});
+            m_karBorc = false;
+        }
         return;
+    }
 
     // 4. The noted line again, when it is still there; else the first.
     int satir = 0;
@@ -507,12 +513,35 @@ void SepetSayfasi::sepetAc()
     m_grid->setCurrentIndex(m_grid->model()->index(gridSatiri, std::max(eskiKolon, 0)));
 
     if (!m_karsilanabilir->isHidden()) {
-        if (const auto k = karsilanabilirTutar(*m_ctx.company, kapsam()))
-            karsilanabilirGoster(*k);
+        if (m_karTut)
+            m_karBorc = true;
+        else
+            karsilanabilirOku();
     }
 
     // 5. The totals of the ticked lines.
     toplamlariGoster(sonuc.toplamlar);
+}
+
+void SepetSayfasi::karsilanabilirOku()
+{
+    const auto k = karsilanabilirTutar(*m_ctx.company, kapsam());
+    karsilanabilirGoster(k ? *k : KarsilanabilirTutar{});
+}
+
+void SepetSayfasi::karsilanabilirTut()
+{
+    m_karTut = true;
+}
+
+void SepetSayfasi::karsilanabilirBirak()
+{
+    m_karTut = false;
+    if (!m_karBorc)
+        return;
+    m_karBorc = false;
+    if (satirVar() && !m_karsilanabilir->isHidden())
+        karsilanabilirOku();
 }
 
 void SepetSayfasi::toplamlariGoster(const SepetToplamlari& t)

@@ -150,6 +150,8 @@ public:
     QString sevkiyatYeriBaslik() const override;
     QString sevkiyatYeriDeger() const override;
     int sevkiyatYeriDepo() const override;
+    void karsilanabilirTut() override;
+    void karsilanabilirBirak() override;
 
     static const QString kGonderimYeri;    // "sepet"
     static const QString kTumunuSec;       // "Tümünü Seç"
@@ -170,6 +172,7 @@ private:
     void menuyuGuncelle();
     void toplamlariGoster(const SepetToplamlari& t);
     void karsilanabilirGoster(const KarsilanabilirTutar& k);
+    void karsilanabilirOku();
     void bekleyenleriYaz();
     void bekleyenKaydiPlanla();
     int anahtar(int satir) const;
@@ -211,6 +214,8 @@ private:
     QPushButton* m_tumSepetiSil = nullptr;
 
     bool m_kayitPlanli = false;
+    bool m_karTut = false;   // the covered totals are held (an order is being sent)
+    bool m_karBorc = false;  // their read is owed to the end of the hold
 };
 
 }  // namespace orders

@@ -18,6 +18,7 @@
 
 #include <QDesktopServices>
 #include <QHash>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -86,6 +87,10 @@ void SiparisGonderici::actHemenSiparis()
     // (rights, lock state, cargo limit); loading the customer reopens the
     // basket in front, which refreshes the totals.
     m_sepet.bekleyenDuzenlemeyiKaydet();
+    // The covered totals are read once, when the action ends, not with
+    // each of its reopenings of the basket.
+    m_sepet.karsilanabilirTut();
+    const auto birak = qScopeGuard([this] { m_sepet.karsilanabilirBirak(); });
     data::MusteriYukle(m_ctx, u.CariKodu, u.TerninalNo);
     bool nakliye = false;
 
@@ -168,7 +173,7 @@ void SiparisGonderici::siparisKaydet(bool nakliye, const QString& sevkTipi, cons
         proc.setTimeout(90);
         // The parameter list is the one the database declares; a parameter
         // this client has no value for keeps its default, or gets NULL.
-        for (const db::ParamDesc& d : proc.describe()) {
+        for (const db::ParamDesc& d : siparisParametreleri(proc)) {
             const QString ad = db::bareName(d.name).toUpper();
             if (d.direction == db::Direction::Out) {
                 proc.addOutput(d.name, d.type, 4000);
@@ -197,6 +202,9 @@ void SiparisGonderici::siparisKaydet(bool nakliye, const QString& sevkTipi, cons
             }
             return;
         }
+        // The procedure may have been changed on the server: the next order
+        // asks for its parameter list again.
+        m_parametreGirisi = -1;
         m_ctx.dialogs.message(kKaydedilemedi + e.driverText(), shell::MessageKind::Attention);
         return;
     }
@@ -205,22 +213,39 @@ void SiparisGonderici::siparisKaydet(bool nakliye, const QString& sevkTipi, cons
     m_sepet.sepetAc();
 }
 
+const QVector<db::ParamDesc>& SiparisGonderici::siparisParametreleri(db::StoredProc& proc)
+{
+    if (m_parametreGirisi != m_ctx.fBaglantiID) {
+        m_parametreler = proc.describe();
+        m_parametreGirisi = m_ctx.fBaglantiID;
+    }
+    return m_parametreler;
+}
+
 SiparisGonderici::GonderimOncesi SiparisGonderici::gonderimOncesi() const
 {
     const data::TProgramUser& u = *m_ctx.user;
     GonderimOncesi once;
+    // The ticked lines (TUR 0) and the last order number (TUR 1) in one
+    // statement: one trip to the server before the order is sent.
     db::Query satirlar(*m_ctx.company,
-                       QStringLiteral("SELECT inckeyno FROM tb_sepet WHERE cari_kodu = :CARIKOD AND sp_onay = 1 "
-                                      "AND (:TUMU = 1 OR (plasiyermi = :PLASIYERMI "
-                                      "AND ISNULL(plasiyer_kodu, '') = :PLASIYERKODU AND terminal_no = :TERMINALNO))"));
+                       QStringLiteral("SELECT inckeyno AS NO, 0 AS TUR FROM tb_sepet WHERE cari_kodu = :CARIKOD "
+                                      "AND sp_onay = 1 AND (:TUMU = 1 OR (plasiyermi = :PLASIYERMI "
+                                      "AND ISNULL(plasiyer_kodu, '') = :PLASIYERKODU AND terminal_no = :TERMINALNO)) "
+                                      "UNION ALL SELECT ISNULL(MAX(siparis_no), 0) AS NO, 1 AS TUR FROM tb_siparis "
+                                      "WHERE cari_kodu = :CARIKOD AND terminal_no = :TERMINALNO"));
     satirlar.bindText(QStringLiteral("CARIKOD"), u.CariKodu)
         .bindBool(QStringLiteral("TUMU"), m_sepet.tumu())
         .bindText(QStringLiteral("PLASIYERMI"), u.Plasiyermi)
         .bindText(QStringLiteral("PLASIYERKODU"), u.PlasiyerKodu.isNull() ? QStringLiteral("") : u.PlasiyerKodu)
         .bindInt(QStringLiteral("TERMINALNO"), u.TerninalNo);
     const db::RowSet r = satirlar.open();
-    for (int i = 0; i < r.rowCount(); ++i) once.isaretliSatirlar.append(r.toInt(i, QStringLiteral("inckeyno")));
-    once.sonSiparisNo = sonSiparisNo(0);
+    for (int i = 0; i < r.rowCount(); ++i) {
+        if (r.toInt(i, QStringLiteral("TUR")) == 1)
+            once.sonSiparisNo = r.isNull(i, QStringLiteral("NO")) ? 0 : r.toInt(i, QStringLiteral("NO"));
+        else
+            once.isaretliSatirlar.append(r.toInt(i, QStringLiteral("NO")));
+    }
     return once;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Types.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -8,6 +10,10 @@
 #include <functional>
 
 class QWidget;
+
+namespace db {
+class StoredProc;
+}  // namespace db
 
 namespace shell {
 struct AppContext;
@@ -79,10 +85,16 @@ private:
     // customer and terminal exists; only an unsaved order may be sent again.
     void baglantiKoptu(const GonderimOncesi& once);
     bool yenidenBaglan();
+    // The order procedure's parameter list as the database declares it. It
+    // cannot change while the user is logged in, so it is asked once per
+    // login (the login's id tells a new one) and kept.
+    const QVector<db::ParamDesc>& siparisParametreleri(db::StoredProc& proc);
 
     shell::AppContext& m_ctx;
     SepetBaglami& m_sepet;
     QWidget* m_pencere;
+    QVector<db::ParamDesc> m_parametreler;
+    int m_parametreGirisi = -1;  // the login the kept list belongs to; -1: none kept
 };
 
 // Makes the order placement of the main window for the basket page's face

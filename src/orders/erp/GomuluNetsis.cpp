@@ -8,7 +8,9 @@
 #include "platform/db/Transaction.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -107,6 +109,44 @@ auto vt(F&& f) -> decltype(f())
         throw NetsisHatasi(e.driverText());
     }
 }
+
+// Statements gathered into batches sent as one request each. Every
+// statement's parameters are renamed with a suffix of its own, so one batch
+// may hold the same statement many times; a batch is sent before it would
+// pass the parameters a request may carry.
+class TopluKomut {
+public:
+    explicit TopluKomut(db::Connection& vt) : m_vt(vt) {}
+
+    void ekle(const db::Query& tek, const QString& ek)
+    {
+        if (m_params.size() + tek.params().size() > kEnFazlaParametre) gonder();
+        static const QRegularExpression ad(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
+        QString sql = tek.sql();
+        sql.replace(ad, QStringLiteral(":\\1") + ek);
+        m_metin << sql + QStringLiteral(";");
+        for (db::Param p : tek.params()) {
+            p.name += ek;
+            m_params.push_back(p);
+        }
+    }
+
+    void gonder()
+    {
+        if (m_metin.isEmpty()) return;
+        db::Query q(m_vt, m_metin);
+        for (const db::Param& p : m_params) q.bind(p);
+        m_metin.clear();
+        m_params.clear();
+        q.exec();
+    }
+
+private:
+    static constexpr qsizetype kEnFazlaParametre = 2000;
+    db::Connection& m_vt;
+    QStringList m_metin;
+    db::Params m_params;
+};
 
 QVariant tarihDegeri(const QDateTime& t)
 {
@@ -351,17 +391,27 @@ public:
         cagri("Belge.yeniKalem");
         KalemVerisi d;
         d.stokKodu = stokKodu;
-        vt([&] {
-            db::Query q(m_o->vt(), QStringLiteral("SELECT SATIS_FIAT1, KDV_ORANI, DOV_TIP, DOV_SATIS_FIAT FROM "
-                                                  "TBLSTSABIT WHERE STOK_KODU = :STOK_KODU"));
-            q.bindText(QStringLiteral("STOK_KODU"), stokKodu);
-            const db::RowSet r = q.open();
-            if (r.isEmpty()) throw NetsisHatasi(QStringLiteral("Stok kartı bulunamadı: %1").arg(stokKodu));
-            d.brut = r.toDouble(0, QStringLiteral("SATIS_FIAT1"));
-            d.kdv = r.toDouble(0, QStringLiteral("KDV_ORANI"));
-            d.dovizTipi = r.toInt(0, QStringLiteral("DOV_TIP"));
-            d.dovizFiyati = r.toDouble(0, QStringLiteral("DOV_SATIS_FIAT"));
-        });
+        const auto kart = [&d](const db::RowSet& r, int i) {
+            d.brut = r.toDouble(i, QStringLiteral("SATIS_FIAT1"));
+            d.kdv = r.toDouble(i, QStringLiteral("KDV_ORANI"));
+            d.dovizTipi = r.toInt(i, QStringLiteral("DOV_TIP"));
+            d.dovizFiyati = r.toDouble(i, QStringLiteral("DOV_SATIS_FIAT"));
+        };
+        if (const auto it = m_kartlar.find(stokKodu); it != m_kartlar.end()) {
+            d.brut = it->second.brut;
+            d.kdv = it->second.kdv;
+            d.dovizTipi = it->second.dovizTipi;
+            d.dovizFiyati = it->second.dovizFiyati;
+        } else {
+            vt([&] {
+                db::Query q(m_o->vt(), QStringLiteral("SELECT SATIS_FIAT1, KDV_ORANI, DOV_TIP, DOV_SATIS_FIAT FROM "
+                                                      "TBLSTSABIT WHERE STOK_KODU = :STOK_KODU"));
+                q.bindText(QStringLiteral("STOK_KODU"), stokKodu);
+                const db::RowSet r = q.open();
+                if (r.isEmpty()) throw NetsisHatasi(QStringLiteral("Stok kartı bulunamadı: %1").arg(stokKodu));
+                kart(r, 0);
+            });
+        }
         if (m_kosullu) {
             d.kosulKodu = m_kosulKodu;
             d.odemeGunu = m_vadeGunu;
@@ -369,6 +419,38 @@ public:
         }
         m_kalemler.push_back(std::make_unique<GomuluKalem>(*m_o, std::move(d)));
         return *m_kalemler.back();
+    }
+
+    // The cards of all lines in one statement (in parts: a statement takes
+    // only so many parameters). A code the answer does not hold exactly is
+    // read by its line as before, which also reports a missing card.
+    void stokKartlariniHazirla(const QStringList& stokKodlari) override
+    {
+        cagri("Belge.stokKartlariniHazirla");
+        m_kartlar.clear();
+        QStringList kodlar = stokKodlari;
+        kodlar.removeDuplicates();
+        constexpr int kParca = 500;
+        for (int bas = 0; bas < kodlar.size(); bas += kParca) {
+            const int adet = std::min(kParca, int(kodlar.size()) - bas);
+            QStringList yerler;
+            for (int i = 0; i < adet; ++i) yerler << QStringLiteral(":K%1").arg(i);
+            const db::RowSet r = vt([&] {
+                db::Query q(m_o->vt(), QStringLiteral("SELECT STOK_KODU, SATIS_FIAT1, KDV_ORANI, DOV_TIP, "
+                                                      "DOV_SATIS_FIAT FROM TBLSTSABIT WHERE STOK_KODU IN (%1)")
+                                           .arg(yerler.join(u',')));
+                for (int i = 0; i < adet; ++i) q.bindText(QStringLiteral("K%1").arg(i), kodlar[bas + i]);
+                return q.open();
+            });
+            for (int i = 0; i < r.rowCount(); ++i) {
+                Kart k;
+                k.brut = r.toDouble(i, QStringLiteral("SATIS_FIAT1"));
+                k.kdv = r.toDouble(i, QStringLiteral("KDV_ORANI"));
+                k.dovizTipi = r.toInt(i, QStringLiteral("DOV_TIP"));
+                k.dovizFiyati = r.toDouble(i, QStringLiteral("DOV_SATIS_FIAT"));
+                m_kartlar.emplace(r.text(i, QStringLiteral("STOK_KODU")), k);
+            }
+        }
     }
 
     int kalemSayisi() const override { return int(m_kalemler.size()); }
@@ -447,11 +529,13 @@ public:
             }
             if (numaraKullanilmis(u.belgeNo))
                 throw NetsisHatasi(QStringLiteral("Bu numara ile kayıtlı belge var: %1").arg(u.belgeNo));
+            TopluKomut toplu(m_o->vt());
             if (m_t.tip == belgeTipi::MusteriSiparisi)
-                siparisYaz();
+                siparisYaz(toplu);
             else
                 irsaliyeYaz();
-            ekAciklamalariYaz();
+            ekAciklamalariYaz(toplu);
+            toplu.gonder();
             seriyiIlerlet();
             t.commit();
         });
@@ -579,7 +663,8 @@ private:
             q.bindNull(QStringLiteral("VADE_TARIHI"), db::ParamType::DateTime);
     }
 
-    void siparisYaz()
+    // Adds the order's header, lines and stock updates to `toplu`.
+    void siparisYaz(TopluKomut& toplu)
     {
         const Toplamlar t = toplamlar();
         db::Query h(m_o->vt(),
@@ -591,12 +676,15 @@ private:
                                    ":ODEMETARIHI, :KDV_DAHILMI, :FATKALEM_ADEDI, :PLA_KODU, :PROJE_KODU, "
                                    ":KAYITYAPANKUL, :KAYITTARIHI)"));
         baslikParametreleri(h, t);
-        h.exec();
+        // The header, every line and every stock update travel as batches
+        // of statements: a few trips to the server instead of two per line.
+        toplu.ekle(h, QString());
 
         const QDateTime teslim = m_ust.veri().tarih(TarihAlani::TeslimTarihi);
         int sira = 0;
         for (const auto& k : m_kalemler) {
             const KalemVerisi& d = k->veri();
+            const QString ek = QStringLiteral("_%1").arg(sira + 1);
             db::Query q(m_o->vt(),
                         QStringLiteral(
                             "INSERT INTO TBLSIPATRA (STOK_KODU, FISNO, STRA_SIPKONT, STHAR_FTIRSIP, STHAR_GCKOD, "
@@ -613,13 +701,13 @@ private:
             q.bindInt(QStringLiteral("STRA_SIPKONT"), ++sira)
                 .bindDateTime(QStringLiteral("STHAR_TESTAR"), teslim.isValid() ? teslim : belgeTarihi())
                 .bindText(QStringLiteral("KOSULKODU"), d.kosulKodu);
-            q.exec();
+            toplu.ekle(q, ek);
             db::Query ph(m_o->vt(), QStringLiteral("UPDATE TBLSTOKPH SET SIP_MUS_MIK = SIP_MUS_MIK + :MIKTAR "
                                                    "WHERE STOK_KODU = :STOK_KODU AND DEPO_KODU = :DEPO_KODU"));
             ph.bindFloat(QStringLiteral("MIKTAR"), d.miktar)
                 .bindText(QStringLiteral("STOK_KODU"), d.stokKodu)
                 .bindInt(QStringLiteral("DEPO_KODU"), d.depo);
-            ph.exec();
+            toplu.ekle(ph, ek);
         }
     }
 
@@ -690,7 +778,7 @@ private:
         }
     }
 
-    void ekAciklamalariYaz()
+    void ekAciklamalariYaz(TopluKomut& toplu)
     {
         const UstVerisi& u = m_ust.veri();
         if (!u.ekVar) return;
@@ -713,7 +801,7 @@ private:
             else
                 q.bindText(QStringLiteral("ACIK%1").arg(i), v);
         }
-        q.exec();
+        toplu.ekle(q, QStringLiteral("_EK"));
     }
 
     // A number handed out by sonrakiNumara moves its series' counter on when
@@ -758,6 +846,14 @@ private:
     QString m_kosulKodu;
     int m_vadeGunu = 0;
     bool m_kaydedildi = false;
+    // The stock cards read ahead for the lines to come.
+    struct Kart {
+        double brut = 0;
+        double kdv = 0;
+        int dovizTipi = 0;
+        double dovizFiyati = 0;
+    };
+    std::map<QString, Kart> m_kartlar;
 };
 
 // ---------------------------------------------------------------- query

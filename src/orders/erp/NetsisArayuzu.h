@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -150,6 +151,10 @@ public:
     // Set true when the customer's conditions do not apply.
     virtual void setKosulsuz(bool kosulsuz) = 0;
     virtual void kaydet() = 0;
+    // Names the stock cards the lines about to be appended will use, so that
+    // an implementation may read them all at once. Optional: lines appended
+    // without it read their card themselves.
+    virtual void stokKartlariniHazirla(const QStringList& stokKodlari) { (void)stokKodlari; }
 };
 
 // A statement on the company's ERP database. Values are bound by name

@@ -202,6 +202,10 @@ void SiparisAktarim::belgeyiDoldur(IKernel& kernel, ISirket* sirket, IBelge& bel
     }
     if (a.ProjeAktif) ust.setProjeKodu(a.ProjeKodu);
 
+    // The stock cards of all lines are read together, not one per line.
+    QStringList kartlar;
+    for (const SiparisKalemi& k : kalemler) kartlar << netsisStokKodu(k.stokKodu);
+    belge.stokKartlariniHazirla(kartlar);
     for (int n = 0; n < kalemler.size(); ++n) {
         const SiparisKalemi& k = kalemler[n];
         IFatKalem& yeni = belge.yeniKalem(netsisStokKodu(k.stokKodu));

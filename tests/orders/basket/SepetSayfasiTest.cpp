@@ -779,6 +779,46 @@ TEST_F(SepetSayfasiTest, NoteShippingPlaceAndCoverableTotalsForOrderPlacement)
     EXPECT_EQ(gonderildi, 1);
 }
 
+// Sending an order reopens the basket twice; while it holds the covered
+// totals they are read once, when it lets go.
+TEST_F(SepetSayfasiTest, HeldCoveredTotalsAreReadOnceWhenLetGo)
+{
+    ctx.properties->SepetKarsilanabilir = true;
+    acik();
+    const QString kar =
+        QStringLiteral("EXEC ap_SepetKarsilanabilirTutar :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU");
+    orders::SepetBaglami& b = sayfa();
+    const QString gosterilen = kutu("edtKarToplam");
+    ASSERT_NE(gosterilen, para(0));
+
+    conn().trace().clear();
+    b.karsilanabilirTut();
+    b.sepetAc();
+    b.sepetAc();
+    EXPECT_EQ(acilis(), 2);
+    EXPECT_EQ(countTraced(kar), 0);
+    EXPECT_EQ(kutu("edtKarToplam"), gosterilen);  // as they stood
+    b.karsilanabilirBirak();
+    EXPECT_EQ(countTraced(kar), 1);
+    EXPECT_EQ(kutu("edtKarToplam"), gosterilen);
+    b.karsilanabilirBirak();
+    EXPECT_EQ(countTraced(kar), 1);
+
+    // Not held: every reopen reads them.
+    b.sepetAc();
+    EXPECT_EQ(countTraced(kar), 2);
+
+    // A basket that empties while held shows zero and owes nothing.
+    b.karsilanabilirTut();
+    b.sepetAc();
+    sql(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = '120'"));
+    b.sepetAc();
+    b.karsilanabilirBirak();
+    EXPECT_EQ(countTraced(kar), 2);
+    EXPECT_EQ(kutu("edtKarToplam"), para(0));
+    EXPECT_EQ(kutu("edtKarGenelToplam"), para(0));
+}
+
 TEST_F(SepetSayfasiTest, OrderCopyAsksAndCopiesTheOrdersLines)
 {
     conn();

@@ -23,7 +23,17 @@
 class FakeSepet : public orders::SepetBaglami {
 public:
     void bekleyenDuzenlemeyiKaydet() override { ++kaydedilen; }
-    void sepetAc() override { ++acilan; }
+    void sepetAc() override
+    {
+        ++acilan;
+        if (tutuluyor) ++tutulurkenAcilan;
+    }
+    void karsilanabilirTut() override { tutuluyor = true; }
+    void karsilanabilirBirak() override
+    {
+        tutuluyor = false;
+        ++birakilan;
+    }
     double genelToplam() const override { return toplam; }
     bool tumu() const override { return tumSepet; }
     bool satirVar() const override { return satirlar; }
@@ -42,6 +52,9 @@ public:
     int yerDepo = 1;
     int kaydedilen = 0;
     int acilan = 0;
+    bool tutuluyor = false;
+    int tutulurkenAcilan = 0;  // reopenings while the covered totals were held
+    int birakilan = 0;
 };
 
 // A context on a fresh demo database with the demo settings row read into

@@ -4,6 +4,7 @@
 
 #include "orders/basket/OdemeIstegi.h"
 #include "platform/db/embedded/EmbeddedBackend.h"
+#include "platform/db/embedded/EmulatedLink.h"
 
 #include "orders/basket/SiparisFixture.h"
 #include "shell/Dialogs.h"
@@ -278,6 +279,10 @@ TEST_F(SiparisGonderTest, CargoYesSendsFreightToBothProceduresAndTheOrderSucceed
     EXPECT_EQ(dialogs.messages()[0].kind, shell::MessageKind::Positive);
     EXPECT_TRUE(sepet.not_.isEmpty());
     EXPECT_EQ(sepet.acilan, 2);  // with the customer's reload, and after the order
+    // Both reopenings leave the covered totals to the end of the action.
+    EXPECT_EQ(sepet.tutulurkenAcilan, 2);
+    EXPECT_FALSE(sepet.tutuluyor);
+    EXPECT_EQ(sepet.birakilan, 1);
     EXPECT_EQ(sepet.kaydedilen, 2);
     EXPECT_EQ(vade, 1);
 }
@@ -335,6 +340,9 @@ TEST_F(SiparisGonderTest, ClosingTheDialogWithoutTamamSendsNothingAndKeepsTheNot
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(sepet.not_, FakeSepet().not_);
     EXPECT_EQ(sepet.acilan, 1);
+    // Stopping lets go of the covered totals: the basket reads them then.
+    EXPECT_FALSE(sepet.tutuluyor);
+    EXPECT_EQ(sepet.birakilan, 1);
 }
 
 TEST_F(SiparisGonderTest, EmptyBasketViewStopsSilentlyBeforeTheDialog)
@@ -584,6 +592,44 @@ TEST_F(SiparisGonderTest, DroppedConnectionNeverDoublesOrLosesTheOrder)
             EXPECT_TRUE(dialogs.messages()[1].text.startsWith(QStringLiteral("Sipariş Başarıyla Kaydedildi ."))) << dialogs.messages()[1].text.toStdString();
         }
     }
+}
+
+// Sending reads what a dropped connection would need (the ticked lines and
+// the last order number) in one statement, and asks the order procedure's
+// parameter list once per login: a second order sends only traced calls.
+TEST_F(SiparisGonderTest, OneReadBeforeTheOrderAndTheParameterListOncePerLogin)
+{
+    baglan();
+    orders::SiparisGonderici& g = gonderici();
+    // The round trips of one order beyond the traced calls (the parameter
+    // list is not traced), and the statements between the shipping types
+    // and the order procedure.
+    const auto gonder = [&](int& arada) {
+        gercekSepet();
+        dialogs.clearRecord();
+        ctx->company->trace().clear();
+        dialogs.answerConfirm(true).answerExec(sevkSec(QStringLiteral("GEL-AL")));
+        db::EmulatedLink::on(0);
+        g.actHemenSiparis();
+        const qint64 tur = db::EmulatedLink::roundTrips();
+        db::EmulatedLink::off();
+        const auto& izler = ctx->company->trace().entries();
+        const int sevk = findTraced(ctx->company->trace(), QStringLiteral("EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP"));
+        const int kayit = findTraced(ctx->company->trace(), kSiparisKaydet);
+        arada = (sevk >= 0 && kayit > sevk) ? kayit - sevk - 1 : -1;
+        EXPECT_EQ(dialogs.messages().size(), 1u);
+        if (!dialogs.messages().empty())
+            EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("Sipariş Başarıyla Kaydedildi .")));
+        return tur - qint64(izler.size());
+    };
+    int arada = 0;
+    EXPECT_EQ(gonder(arada), 1);
+    EXPECT_EQ(arada, 1);
+    EXPECT_EQ(gonder(arada), 0);
+    EXPECT_EQ(arada, 1);
+    // Another login asks again.
+    ctx->fBaglantiID += 1;
+    EXPECT_EQ(gonder(arada), 1);
 }
 
 // The order note "Notlar" (at most 280 characters) with what users have typed

@@ -9,6 +9,8 @@
 #include <QPrintPreviewDialog>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace orders::erp;
 using erptest::AktarimFixture;
 
@@ -185,6 +187,69 @@ TEST_F(GomuluNetsisTest, QueryBindsValuesAndAClosedCompanyRefusesWork)
     EXPECT_THROW(kernel->yeniBelge(nullptr, 7), NetsisHatasi);
     kernel->kapat();
     EXPECT_THROW(kernel->sirketAc(giris(1)), NetsisHatasi);
+}
+
+// The stock cards of all lines come in one read and the lines go out with
+// their stock updates in one batch: the statements do not grow with the lines.
+TEST_F(GomuluNetsisTest, OrderLinesReadTheirCardsTogetherAndAreWrittenInOneBatch)
+{
+    const auto sayi = [&](const QString& parca) {
+        int n = 0;
+        for (const db::TraceEntry& e : conn->trace().entries())
+            if (e.text.contains(parca, Qt::CaseInsensitive)) ++n;
+        return n;
+    };
+    // On order per stock in warehouse 1; -1 where the stock has no row there.
+    const auto siparisteki = [&](const QString& kod) {
+        const db::RowSet r =
+            db::Query(*conn, QStringLiteral("SELECT SIP_MUS_MIK FROM TBLSTOKPH WHERE STOK_KODU = :K AND DEPO_KODU = 1"))
+                .bindText(QStringLiteral("K"), kod)
+                .open();
+        return r.isEmpty() ? -1.0 : r.toDouble(0, QStringLiteral("SIP_MUS_MIK"));
+    };
+    std::vector<double> once;
+    for (int i = 0; i < 4; ++i) once.push_back(siparisteki(kodlar[i]));
+    ASSERT_GT(std::count_if(once.begin(), once.end(), [](double m) { return m >= 0; }), 1);
+
+    auto b = kernel->yeniBelge(sirket.get(), belgeTipi::MusteriSiparisi);
+    b->baslangicAyari(0);
+    b->ust().setBelgeNo(QStringLiteral("T00000000000030"));
+    b->ust().setCariKod(QStringLiteral("121"));
+    conn->trace().clear();
+    b->stokKartlariniHazirla(kodlar);
+    for (int i = 0; i < 4; ++i) b->yeniKalem(kodlar[i]).setMiktar(i + 1);
+    EXPECT_EQ(sayi(QStringLiteral("TBLSTSABIT")), 1);
+    // Each line still carries its own card's prices.
+    for (int i = 0; i < 4; ++i) {
+        const db::RowSet kart = db::Query(*conn, QStringLiteral("SELECT SATIS_FIAT1, DOV_SATIS_FIAT FROM TBLSTSABIT "
+                                                                "WHERE STOK_KODU = :K"))
+                                    .bindText(QStringLiteral("K"), kodlar[i])
+                                    .open();
+        EXPECT_DOUBLE_EQ(b->kalem(i).brutFiyat(), kart.toDouble(0, QStringLiteral("SATIS_FIAT1")));
+        EXPECT_DOUBLE_EQ(b->kalem(i).dovizFiyati(), kart.toDouble(0, QStringLiteral("DOV_SATIS_FIAT")));
+    }
+
+    conn->trace().clear();
+    b->kaydet();
+    EXPECT_EQ(sayi(QStringLiteral("INSERT INTO TBLSIPATRA")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("UPDATE TBLSTOKPH")), 1);
+    const db::RowSet l = erpOku(QStringLiteral("SELECT STOK_KODU, STHAR_GCMIK, STRA_SIPKONT FROM TBLSIPATRA "
+                                               "WHERE FISNO = :NO ORDER BY STRA_SIPKONT"),
+                                QStringLiteral("T00000000000030"));
+    ASSERT_EQ(l.rowCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(l.text(i, QStringLiteral("STOK_KODU")), kodlar[i]);
+        EXPECT_DOUBLE_EQ(l.toDouble(i, QStringLiteral("STHAR_GCMIK")), i + 1.0);
+        EXPECT_EQ(l.toInt(i, QStringLiteral("STRA_SIPKONT")), i + 1);
+        if (once[size_t(i)] >= 0) EXPECT_DOUBLE_EQ(siparisteki(kodlar[i]), once[size_t(i)] + i + 1.0);
+    }
+
+    // A code not read ahead reads its own card; a missing card is refused.
+    auto b2 = kernel->yeniBelge(sirket.get(), belgeTipi::MusteriSiparisi);
+    b2->baslangicAyari(0);
+    b2->stokKartlariniHazirla({kodlar[0], QStringLiteral("YOK-BOYLE")});
+    EXPECT_NO_THROW(b2->yeniKalem(kodlar[1]));
+    EXPECT_THROW(b2->yeniKalem(QStringLiteral("YOK-BOYLE")), NetsisHatasi);
 }
 
 TEST_F(GomuluNetsisTest, DispatchNoteDeliversTheOrderLineItNames)
