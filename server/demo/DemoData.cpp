@@ -1333,12 +1333,12 @@ void writeNotices(SqliteFile& db, const World& w)
 {
     // Periodic messages: a text for everybody that repeats hourly, a
     // picture for everybody, and a text for salesman P01 only.
-    db.insertRow("tb_reklam", {{"INCKEYNO", 1}, {"TIP", "M"}, {"YERI", "P"}, {"TEKRAR_DAKIKA", 60},
+    db.insertRow("tb_reklam", {{"INCKEYNO", 101}, {"TIP", "M"}, {"YERI", "P"}, {"TEKRAR_DAKIKA", 60},
                                {"ACIKLAMA", "Fren balatalarında ay sonuna kadar %15 ek iskonto. "
                                             "Siparişlerinizi sepetinizden hemen gönderebilirsiniz."}});
-    db.insertRow("tb_reklam", {{"INCKEYNO", 2}, {"TIP", "R"}, {"YERI", "P"}, {"RESIM", messagePicture()},
+    db.insertRow("tb_reklam", {{"INCKEYNO", 102}, {"TIP", "R"}, {"YERI", "P"}, {"RESIM", messagePicture()},
                                {"ACIKLAMA", "Bahar kampanyası afişi"}});
-    db.insertRow("tb_reklam", {{"INCKEYNO", 3}, {"TIP", "M"}, {"YERI", "P"}, {"PLASIYER_KODU", "P01"},
+    db.insertRow("tb_reklam", {{"INCKEYNO", 103}, {"TIP", "M"}, {"YERI", "P"}, {"PLASIYER_KODU", "P01"},
                                {"ACIKLAMA", "Bölge toplantısı cuma 09:30'da merkez ofiste yapılacaktır."}});
 
     const auto notice = [&](int no, const char* title, const char* text, int from, int to) {
