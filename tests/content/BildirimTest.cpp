@@ -197,7 +197,9 @@ TEST_F(BildirimTest, ASalesmansViewRecordCarriesHisOwnCode)
 {
     testsupport::demoPlasiyer(*ctx.user);
     ctx.user->CariKodu = QStringLiteral("120");  // the customer he works for
-    mesaj(42, "M");
+    // Of a message for him and a newer one for the customer, he sees his own.
+    sql(QStringLiteral("INSERT INTO tb_reklam (INCKEYNO, TIP, ACIKLAMA, YERI, PLASIYER_KODU, CARI_KOD) VALUES "
+                       "(42, 'M', 'Plasiyere', 'P', 'P01', NULL), (47, 'M', 'Müşteriye', 'P', NULL, '120')"));
     Gosterilen g;
     tikla(g, "tmrReklam");
     yoklayici().tmrReklamTimer();

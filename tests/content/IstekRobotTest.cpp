@@ -123,6 +123,7 @@ TEST_F(IstekRobotTest, TheRequestTextTakesNoLineBreak)
     EXPECT_FALSE(not_->toPlainText().contains(QLatin1Char('\n')));
     EXPECT_EQ(not_->document()->blockCount(), 1);
     EXPECT_EQ(pencere.result(), 0);
+    pencere.show();
     resim(pencere, "istek-oneri.png");
 }
 
