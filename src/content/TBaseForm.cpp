@@ -1,6 +1,7 @@
 #include "content/TBaseForm.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -34,6 +35,9 @@ TBaseForm::TBaseForm(shell::AppContext& ctx, QWidget* parent)
     : QDialog(parent, Qt::Window)
     , m_ctx(ctx)
 {
+    // The whole work area, also where no window manager maximises.
+    if (QScreen* ekran = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        setGeometry(ekran->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     setAttribute(Qt::WA_DeleteOnClose, false);
 

@@ -57,6 +57,8 @@ TfrmIstekOneri::TfrmIstekOneri(shell::AppContext& ctx, QWidget* parent)
     m_not = new TekParagrafKutusu(this);
     m_not->setObjectName(QStringLiteral("memNote"));
     m_not->setTabChangesFocus(true);
+    m_not->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_not->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dikey->addWidget(m_not, 1);
 
     auto* dugmeler = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include "content/TfrmBildirim.h"
 #include "frame/TfrmListeMain.h"
 
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -33,6 +34,9 @@ TEST_F(BildirimAkisi, ADealersPeriodicMessagesAreClickedAwayAndRecorded)
             return int(QDialog::Rejected);
         gorulen << b->fTip + QString::number(b->finckeyno);
         b->show();
+        const QString dir = qEnvironmentVariable("BAYI_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && b->fTip == QLatin1String("R") && QTest::qWaitForWindowExposed(b))
+            b->grab().save(QDir(dir).filePath(QStringLiteral("bildirim-resim.png")));
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(30, 30));
         return b->result();
     };

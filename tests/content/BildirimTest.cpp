@@ -116,8 +116,10 @@ protected:
             g.panel = b->findChild<QWidget*>(QStringLiteral("Panel2"))->isVisible();
             g.resim = b->findChild<QLabel*>(QStringLiteral("imgResim"))->isVisible();
             g.zamanlayiciDurdu = !timer(zamanlayici)->isActive();
-            if (resimAdi)
+            if (resimAdi) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(b));
                 resim(*b, resimAdi);
+            }
             QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
             g.sonuc = b->result();
             return b->result();
@@ -221,7 +223,7 @@ TEST_F(BildirimTest, EachKindShowsItsContent)
     };
     const Durum durumlar[] = {
         {"M", {}, QSize(400, 250), true, false, nullptr},
-        {"R", png(320, 180), QSize(320, 180), false, true, "bildirim-resim.png"},
+        {"R", png(320, 180), QSize(320, 180), false, true, nullptr},
         {"R", QByteArray("no picture"), QSize(408, 371), false, true, nullptr},
         {"X", {}, QSize(400, 250), false, false, nullptr},
     };

@@ -124,6 +124,7 @@ TEST_F(IstekRobotTest, TheRequestTextTakesNoLineBreak)
     EXPECT_EQ(not_->document()->blockCount(), 1);
     EXPECT_EQ(pencere.result(), 0);
     pencere.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&pencere));
     resim(pencere, "istek-oneri.png");
 }
 
@@ -201,6 +202,7 @@ TEST_F(RobotTest, ShowingListsTheRecordsAndStartsANewOne)
     const char* basliklar[] = {"Sıra No", "Doğru Kelime", "Yanlış Kelimeler"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(w().liste().model()->headerData(i, Qt::Horizontal).toString(), QString::fromUtf8(basliklar[i]));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w()));
     EXPECT_EQ(w().findChild<QWidget*>(QStringLiteral("pnlIslemler"))->width(), 64);
     resim(w(), "robot.png");
 }
