@@ -138,7 +138,9 @@ CREATE TABLE tb_ayarlar (
 
 -- Messages pushed to the users (ap_GetMessage). YERI: "A" start-up notice,
 -- "P" periodic pop-up. TIP: "M" text, "R" picture (RESIM, PNG). An empty
--- CARI_KOD / PLASIYER_KODU addresses everybody.
+-- CARI_KOD / PLASIYER_KODU addresses everybody. A periodic message with
+-- TEKRAR_DAKIKA > 0 is shown again (ap_GetMessage2) once that many minutes
+-- have passed since the user last saw it.
 CREATE TABLE tb_reklam (
     INCKEYNO       INTEGER PRIMARY KEY,
     TIP            TEXT COLLATE NOCASE NOT NULL DEFAULT 'M',
@@ -147,15 +149,50 @@ CREATE TABLE tb_reklam (
     YERI           TEXT COLLATE NOCASE NOT NULL DEFAULT 'A',
     CARI_KOD       TEXT COLLATE NOCASE,
     PLASIYER_KODU  TEXT COLLATE NOCASE,
-    AKTIF          BIT NOT NULL DEFAULT 1
+    AKTIF          BIT NOT NULL DEFAULT 1,
+    TEKRAR_DAKIKA  INTEGER NOT NULL DEFAULT 0
 );
 
--- One row per message shown to a terminal and user.
+-- One row per message shown to a terminal and user (musteri_id: the
+-- customer code for a customer, the salesman code for a salesman). The
+-- client inserts the row at the first showing and stamps GOSTERIM_ZAMANI at
+-- every repeat; KAYIT_ZAMANI is the first showing.
 CREATE TABLE tb_reklamdetay (
     reklam_id        INTEGER NOT NULL,
     terminal_no      INTEGER NOT NULL,
     musteri_id       TEXT COLLATE NOCASE NOT NULL,
-    GOSTERIM_ZAMANI  DATETIME
+    GOSTERIM_ZAMANI  DATETIME,
+    KAYIT_ZAMANI     DATETIME NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'))
+);
+
+-- Notices for the salesmen (ap_PlasiyerBildirim): shown from BASLANGIC to
+-- BITIS (either may be empty: open-ended) while AKTIF.
+CREATE TABLE tb_plasiyerbildirim (
+    INCKEYNO   INTEGER PRIMARY KEY,
+    BASLIK     TEXT COLLATE NOCASE NOT NULL,
+    ACIKLAMA   TEXT COLLATE NOCASE,
+    BASLANGIC  DATETIME,
+    BITIS      DATETIME,
+    AKTIF      BIT NOT NULL DEFAULT 1
+);
+
+-- Requests and suggestions the users send ("İstek Öneri"). CARI_KOD is the
+-- customer worked for, KAYITID who wrote it (customer or salesman code).
+CREATE TABLE TB_ISTEKSIKAYET (
+    INCKEYNO      INTEGER PRIMARY KEY,
+    CARI_KOD      TEXT COLLATE NOCASE,
+    KAYITID       TEXT COLLATE NOCASE,
+    MESSAGE       TEXT COLLATE NOCASE,
+    KAYIT_ZAMANI  DATETIME NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'))
+);
+
+-- Search-word corrections: a correct word and the wrong spellings users type
+-- for it. Both are kept in capitals with the Turkish letters folded to plain
+-- Latin ones ("ŞAFT" is stored "SAFT").
+CREATE TABLE tb_robot (
+    inckeyno  INTEGER PRIMARY KEY,
+    d_kelime  TEXT COLLATE NOCASE NOT NULL,
+    y_kelime  TEXT COLLATE NOCASE
 );
 
 -- Ticker texts scrolled across the search page. KIME says who sees a text:

@@ -1471,6 +1471,80 @@ void writeDocuments(SqliteFile& db, const World& w)
     db.insertRow("tb_sayac", {{"ADI", "IADE"}, {"DEGER", 0}});
 }
 
+// The periodic pop-up's picture: a poster of a tinted sky, a red ribbon and
+// three discs, drawn pixel by pixel (no font system needed).
+QByteArray messagePicture()
+{
+    const int width = 360, height = 220;
+    QImage img(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int shade = 150 + 90 * y / height;
+            QRgb c = qRgb(shade / 3, shade / 2 + 40, shade);
+            if (y >= 28 && y < 64)
+                c = qRgb(200, 24, 32);  // ribbon
+            if ((x + y) % 40 < 2 && y >= 64)
+                c = qRgb(qRed(c) + 20, qGreen(c) + 20, qMin(255, qBlue(c) + 20));
+            img.setPixel(x, y, c);
+        }
+    const int centres[][3] = {{80, 140, 38}, {180, 150, 46}, {280, 140, 38}};
+    for (const auto& d : centres)
+        for (int y = d[1] - d[2]; y <= d[1] + d[2]; ++y)
+            for (int x = d[0] - d[2]; x <= d[0] + d[2]; ++x) {
+                const int dx = x - d[0], dy = y - d[1];
+                const int r2 = dx * dx + dy * dy;
+                if (r2 <= d[2] * d[2])
+                    img.setPixel(x, y, r2 >= (d[2] - 5) * (d[2] - 5) ? qRgb(255, 200, 40) : qRgb(255, 236, 150));
+            }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return png;
+}
+
+// Pop-up messages, salesman notices, search-word corrections.
+void writeNotices(SqliteFile& db, const World& w)
+{
+    // Periodic messages: a text for everybody that repeats hourly, a
+    // picture for everybody, and a text for salesman P01 only.
+    db.insertRow("tb_reklam", {{"INCKEYNO", 101}, {"TIP", "M"}, {"YERI", "P"}, {"TEKRAR_DAKIKA", 60},
+                               {"ACIKLAMA", "Fren balatalarında ay sonuna kadar %15 ek iskonto. "
+                                            "Siparişlerinizi sepetinizden hemen gönderebilirsiniz."}});
+    db.insertRow("tb_reklam", {{"INCKEYNO", 102}, {"TIP", "R"}, {"YERI", "P"}, {"RESIM", messagePicture()},
+                               {"ACIKLAMA", "Bahar kampanyası afişi"}});
+    db.insertRow("tb_reklam", {{"INCKEYNO", 103}, {"TIP", "M"}, {"YERI", "P"}, {"PLASIYER_KODU", "P01"},
+                               {"ACIKLAMA", "Bölge toplantısı cuma 09:30'da merkez ofiste yapılacaktır."}});
+
+    const auto notice = [&](int no, const char* title, const char* text, int from, int to) {
+        db.insertRow("tb_plasiyerbildirim",
+                     {{"INCKEYNO", no}, {"BASLIK", title}, {"ACIKLAMA", text},
+                      {"BASLANGIC", QString::fromStdString(w.dates.day(from))},
+                      {"BITIS", QString::fromStdString(w.dates.day(to))}});
+    };
+    notice(1, "Hedef", "Bu ay bölge satış hedefi 1.250.000 TL; kalan gün sayısına göre günlük ziyaretlerinizi planlayınız.",
+           -10, 20);
+    notice(2, "Tahsilat", "Vadesi 30 günü geçen cariler için tahsilat listesini cuma gününe kadar tamamlayınız.", -3, 4);
+    notice(3, "Kampanya", "Filtre grubunda 10 adet üzeri siparişlerde ek %5 iskonto uygulanmaktadır.", -1, 30);
+    notice(4, "Duyuru", "Geçen ayın prim listesi yayımlandı; itirazlar en geç ay sonuna kadar iletilmelidir.", -40, -5);
+
+    // Stored folded, as the correction screen writes them.
+    const char* const words[][2] = {
+        {"AMORTISOR", "AMARTISOR, AMORTIZOR, AMORTSOR"},
+        {"BALATA", "BALATS, BALETA, BLATA"},
+        {"BUJI", "BUJJI, BUCI"},
+        {"DEBRIYAJ", "DEBRIAJ, DEBRYAJ"},
+        {"FILTRE", "FILITRE, FLTRE"},
+        {"RADYATOR", "RADIATOR, RADYOTOR"},
+        {"ROTIL", "ROTILL, ROTUL"},
+        {"SAFT", "SAFF, SHAFT"},
+        {"TRIGER", "TIRIGER, TRIGGER"},
+    };
+    for (const auto& word : words)
+        db.insertRow("tb_robot", {{"d_kelime", word[0]}, {"y_kelime", word[1]}});
+}
+
+
 // Settings for one writer filling a new file: no journal, no syncing, large
 // pages (they cut the B-tree work of the load by about a quarter) and a cache
 // big enough for the secondary index builds.
@@ -1602,6 +1676,7 @@ void writeCompany(const QString& path, const World& w, const DemoOptions& option
     writeDocuments(db, w);
     writeCardPayments(db, w);
     writeFinanceLists(db, w);
+    writeNotices(db, w);
     db.exec("COMMIT");
     if (options.progress) options.progress(QStringLiteral("Şirket veritabanı: indeksler"));
     db.exec(w.scripts.at(":/server/company/indexes.sql"));

@@ -6,11 +6,38 @@
 #include "shell/Properties.h"
 
 #include <QLabel>
+#include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
 
 namespace shell {
+
+namespace {
+
+// The text message's built-in background: a pale paper tone fading to a
+// light blue, crossed by faint diagonal lines, with a thin frame.
+const QPixmap& mesajArkaPlani()
+{
+    static const QPixmap resim = [] {
+        QPixmap p(400, 250);
+        QPainter g(&p);
+        QLinearGradient gecis(0, 0, 0, 250);
+        gecis.setColorAt(0.0, QColor(0xFF, 0xFB, 0xF0));
+        gecis.setColorAt(1.0, QColor(0xD6, 0xE6, 0xF5));
+        g.fillRect(p.rect(), gecis);
+        g.setPen(QPen(QColor(255, 255, 255, 110), 6));
+        for (int x = -250; x < 400; x += 28)
+            g.drawLine(x, 250, x + 250, 0);
+        g.setPen(QPen(QColor(0x9A, 0xB4, 0xCE), 2));
+        g.drawRect(p.rect().adjusted(1, 1, -1, -1));
+        return p;
+    }();
+    return resim;
+}
+
+}  // namespace
 
 TfrmBildirim::TfrmBildirim(AppContext& ctx, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -20,22 +47,31 @@ TfrmBildirim::TfrmBildirim(AppContext& ctx, QWidget* parent)
     resize(400, 250);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_baslik = new QLabel(this);
+    // The text message's panel with its background picture.
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("Panel2"));
+    m_panel->setAutoFillBackground(true);
+    QPalette arka = m_panel->palette();
+    arka.setBrush(QPalette::Window, QBrush(mesajArkaPlani()));
+    m_panel->setPalette(arka);
+    auto* panelDuzeni = new QVBoxLayout(m_panel);
+    panelDuzeni->setContentsMargins(0, 0, 0, 0);
+    m_baslik = new QLabel(m_panel);
     m_baslik->setObjectName(QStringLiteral("lblBaslik"));
     m_baslik->setAlignment(Qt::AlignCenter);
     m_baslik->setStyleSheet(QStringLiteral("background:#FF0000; color:#FFFFFF; font-weight:bold; padding:4px;"));
-    m_mesaj = new QLabel(this);
+    m_mesaj = new QLabel(m_panel);
     m_mesaj->setObjectName(QStringLiteral("lblMesaj"));
     m_mesaj->setAlignment(Qt::AlignCenter);
     m_mesaj->setWordWrap(true);
     m_mesaj->setFixedSize(369, 185);
+    panelDuzeni->addWidget(m_baslik);
+    panelDuzeni->addWidget(m_mesaj, 1, Qt::AlignCenter);
     m_resim = new QLabel(this);
     m_resim->setObjectName(QStringLiteral("imgResim"));
-    layout->addWidget(m_baslik);
-    layout->addWidget(m_mesaj, 1, Qt::AlignCenter);
+    layout->addWidget(m_panel, 1);
     layout->addWidget(m_resim, 1);
-    m_baslik->hide();
-    m_mesaj->hide();
+    m_panel->hide();
     m_resim->hide();
 }
 
@@ -54,8 +90,7 @@ void TfrmBildirim::FormShow()
         setWindowTitle(m_ctx.properties->Company);
     const bool mesaj = fTip == QLatin1String("M");
     const bool resim = fTip == QLatin1String("R");
-    m_baslik->setVisible(mesaj);
-    m_mesaj->setVisible(mesaj);
+    m_panel->setVisible(mesaj);
     m_resim->setVisible(resim);
     if (mesaj) {
         m_baslik->setText(m_ctx.properties ? m_ctx.properties->MesajBaslik : QString());
@@ -82,7 +117,14 @@ void TfrmBildirim::mousePressEvent(QMouseEvent* event)
 
 void TfrmBildirim::done(int result)
 {
-    FormClose();
+    m_kayitHatasi.clear();
+    try {
+        FormClose();
+    } catch (const std::exception& e) {
+        m_kayitHatasi = QString::fromUtf8(e.what());
+        if (m_kayitHatasi.isEmpty())
+            m_kayitHatasi = QStringLiteral("?");
+    }
     QDialog::done(result);
 }
 

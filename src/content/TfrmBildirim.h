@@ -31,6 +31,10 @@ public:
     // Shows the message or picture (FormShow).
     void FormShow();
 
+    // The error of the statement that recorded the showing, when it failed
+    // (closing never throws: a poll that cannot record ends silently).
+    const QString& kayitHatasi() const { return m_kayitHatasi; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
@@ -40,10 +44,12 @@ private:
     void FormClose();
 
     AppContext& m_ctx;
+    QWidget* m_panel;
     QLabel* m_baslik;
     QLabel* m_mesaj;
     QLabel* m_resim;
     bool m_resimVar = false;
+    QString m_kayitHatasi;
 };
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include "catalogue/StokBilgi.h"
 #include "content/BannerEkrani.h"
 #include "content/WebSayfalari.h"
+#include "content/Bildirimler.h"
 #include "data/CariIslemleri.h"
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
@@ -624,6 +625,9 @@ void TfrmListeMain::FormShow()
 
     // 25. Modal dialogs dim the screen behind them.
     m_modalWatcher = new ModalWatcher([this](QWidget* dialog) { ModalBegin(dialog); }, [this] { ModalEnd(); }, this);
+
+    // 26. The message polls start; the notices, requests and word corrections take their places.
+    content::bildirimleriBaslat(*this);
 }
 
 void TfrmListeMain::setModalHandlers(bool installed)
