@@ -34,6 +34,9 @@ struct InstallationSettings {
     QString retiredHost;    // a [Connect] Host equal to this ...
     QString currentHost;    // ... is replaced by this; also names the client alias
     QString odbcDriver;     // ODBC driver used to reach SQL Server
+    // Ed25519 public key (base64 body of its PEM file) that update packages
+    // must be signed for; [Guncelleme] AcikAnahtar replaces it.
+    QString updatePublicKey;
 
     // The built-in fall-backs.
     static InstallationSettings defaults();
