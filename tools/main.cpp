@@ -4,6 +4,7 @@
 // real server), and reads and writes Ayarlar.ini.
 #include "AdminCommands.h"
 #include "AktarCommand.h"
+#include "GuncellemeCommand.h"
 
 #if __has_include("IniCommand.h")
 #include "IniCommand.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv)
         "  bayi-admin query --odbc \"BAĞLANTI METNİ\" STATEMENT [NAME[:type]=VALUE ...]\n"
         "  bayi-admin call --odbc \"BAĞLANTI METNİ\" PROC [@NAME[:type][:out]=VALUE ...]\n"
         "  bayi-admin ini get|set FILE SECTION KEY [VALUE] [--cipher aes|3des|text]\n"
+        "  bayi-admin guncelleme paket FILE --key PRIVATE.pem --out DIR [--versiyon V]\n"
+        "  bayi-admin guncelleme dogrula DIR --pub PUBLIC.pem\n"
         "türler: text (varsayılan), int, bool, float, date, null\n");
     if (args.isEmpty()) {
         err << usage;
@@ -42,6 +45,7 @@ int main(int argc, char** argv)
         if (command == QLatin1String("query")) return runQueryCommand(args, out, err);
         if (command == QLatin1String("call")) return runCallCommand(args, out, err);
         if (command == QLatin1String("aktar")) return runAktarCommand(args, out, err);
+        if (command == QLatin1String("guncelleme")) return runGuncellemeCommand(args, out, err);
 #ifdef BAYI_HAVE_INI_COMMAND
         if (command == QLatin1String("ini")) return runIniCommand(args, out, err);
 #endif

@@ -11,6 +11,8 @@
 #include "shell/DatabaseChoice.h"
 #include "shell/DemoDatabases.h"
 #include "shell/InstanceGuard.h"
+#include "diagnostics/Guncelleme.h"
+#include "diagnostics/TfrmGuncelleme.h"
 #include "shell/Properties.h"
 #include "shell/QtDialogs.h"
 #include "frame/TfrmListeMain.h"
@@ -133,6 +135,13 @@ int runProgram(int argc, char** argv, Dialogs& dialogs)
     TfrmPreloader preloader;
     context.preloader = &preloader;
     guard.setActivationHandler([&main] { main.bringToFront(); });
+    // An update leaves the instance record before its new copy starts, and
+    // this run ends without further questions once that copy runs.
+    diagnostics::setYenidenBaslatma([&guard] { guard.leave(); },
+                                    [&main] {
+                                        main.logout();
+                                        std::_Exit(0);
+                                    });
     // The main window's close ends the run: the message loop, and with it
     // every modal loop still running, is left. A close during the first show
     // (login cancelled, no customer chosen, program switched off) comes
@@ -181,6 +190,8 @@ int runProgram(int argc, char** argv, Dialogs& dialogs)
     if (qEnvironmentVariableIsSet("BAYI_ACILIS_OLCUMU"))
         QTimer::singleShot(0, &main, [] { std::_Exit(0); });
     main.show();
+    // The copy an update replaced is removed once this one's window shows.
+    diagnostics::eskiSurumuSil(QCoreApplication::applicationFilePath());
     if (main.isRunEnded()) {
         main.hide();
         return 0;

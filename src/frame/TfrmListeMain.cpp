@@ -11,6 +11,7 @@
 #include "data/ProgramUser.h"
 #include "data/TfrmGirisEkrani.h"
 #include "data/TfrmUserPasswordChange.h"
+#include "diagnostics/SurumKontrolu.h"
 #include "finance/CariHareketSayfasi.h"
 #include "finance/TahsilatSayfalari.h"
 #include "finance/SanalPos.h"
@@ -515,7 +516,9 @@ void TfrmListeMain::FormShow()
     data::TDataListeModul* dm = m_ctx.dataModule.get();
     if (dm) {
         // 2.-3. The login screen; without a login the run ends.
-        if (!data::runLogin(m_ctx, this)) {
+        data::GirisEkraniServisleri girisServisleri = data::GirisEkraniServisleri::program();
+        diagnostics::girisGuncellemeServisleri(m_ctx, this, girisServisleri);
+        if (!data::runLogin(m_ctx, this, std::move(girisServisleri))) {
             data::endRun(m_ctx);
             return;
         }
@@ -621,6 +624,12 @@ void TfrmListeMain::FormShow()
 
         // 20. Keep-alive of the presence line (only when BrenkoHost is off).
         dm->startKontrolTimer();
+
+        // 22. The required program version; a differing one runs the update.
+        if (!diagnostics::acilisSurumKontrolu(*this))
+            return;
+        // 26. The periodic version check.
+        diagnostics::surumZamanlayicisiniBaslat(*this);
     }
 
     // 25. Modal dialogs dim the screen behind them.

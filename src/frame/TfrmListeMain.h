@@ -107,6 +107,10 @@ signals:
     // modal loop.
     void runEnded();
 
+public:
+    // ap_Logout for the logged-in user (also before an update ends the run).
+    void logout();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -126,7 +130,6 @@ private:
     bool basketHasLines() const;
     // Hides every modal dialog still shown, ending its loop; true when there was one.
     bool endModalWindows();
-    void logout();
     void syncPageButtons();
     // Shows the current customer in the name bar and the status bar panels.
     void musteriGoster();

@@ -26,6 +26,9 @@ InstallationSettings InstallationSettings::defaults()
     // replaced in [Connect] and no client alias is written.
     s.retiredHost.clear();
     s.currentHost.clear();
+    // A placeholder whose private half was never kept: a fresh build accepts
+    // no update until the installer sets the distributor's own key.
+    s.updatePublicKey = QStringLiteral("MCowBQYDK2VwAyEAOMDF0rwMBtFSuk4aWoh1mnGOT8BmDsApp3v99uIBkvI=");
 #ifdef Q_OS_WIN
     s.odbcDriver = QStringLiteral("ODBC Driver 17 for SQL Server");
 #else

@@ -39,6 +39,9 @@ struct InstallationSettings {
     // customer number there, nine digits. Plain text, nothing secret.
     QString kargoTakipAdresi;
     QString kargoMusteriNo;
+    // Ed25519 public key (base64 body of its PEM file) that update packages
+    // must be signed for; [Guncelleme] AcikAnahtar replaces it.
+    QString updatePublicKey;
 
     // The built-in fall-backs.
     static InstallationSettings defaults();

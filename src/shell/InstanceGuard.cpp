@@ -116,8 +116,14 @@ InstanceGuard::InstanceGuard(QString executablePath)
 
 InstanceGuard::~InstanceGuard()
 {
+    leave();
+}
+
+void InstanceGuard::leave()
+{
     if (!m_admitted)
         return;
+    m_admitted = false;
     try {
         RecordLock lock(m_key);
         if (m_memory.isAttached()) {

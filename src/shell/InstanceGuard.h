@@ -59,6 +59,10 @@ public:
     // Called in the admitted copy when a refused one asks it to come forward.
     void setActivationHandler(std::function<void()> handler);
 
+    // Lowers the count now (before an updated copy of the program starts in
+    // this one's place); the destructor then does nothing more.
+    void leave();
+
     // The count as the record holds it now (-1 when there is no record).
     int sharedCount();
 
