@@ -628,8 +628,6 @@ void TfrmListeMain::FormShow()
         // 22. The required program version; a differing one runs the update.
         if (!diagnostics::acilisSurumKontrolu(*this))
             return;
-        // 26. The periodic version check.
-        diagnostics::surumZamanlayicisiniBaslat(*this);
     }
 
     // 25. Modal dialogs dim the screen behind them.
@@ -637,6 +635,9 @@ void TfrmListeMain::FormShow()
 
     // 26. The message polls start; the notices, requests and word corrections take their places.
     content::bildirimleriBaslat(*this);
+    // 26. The ten-minute version check.
+    if (dm)
+        diagnostics::surumZamanlayicisiniBaslat(*this);
 }
 
 void TfrmListeMain::setModalHandlers(bool installed)
