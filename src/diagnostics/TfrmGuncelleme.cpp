@@ -89,7 +89,7 @@ TfrmGuncelleme::TfrmGuncelleme(GuncellemeOrtami ortam, QWidget* parent) : QDialo
     setWindowTitle(QStringLiteral("Program Güncelleme"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
-    resize(460, 210);
+    resize(460, 150);
 
     m_mesaj = new QLabel(QStringLiteral("Mevcut uygulama güncelleştirmelerini") + QLatin1Char('\n')
                              + QStringLiteral(" kontrol etmek için Başlat'a basın"),
@@ -122,7 +122,6 @@ TfrmGuncelleme::TfrmGuncelleme(GuncellemeOrtami ortam, QWidget* parent) : QDialo
     duzen->addWidget(m_mesaj);
     duzen->addWidget(m_durum);
     duzen->addWidget(m_ilerleme);
-    duzen->addStretch();
     duzen->addLayout(dugmeler);
 
     connect(m_baslat, &QPushButton::clicked, this, &TfrmGuncelleme::baslat);
@@ -170,9 +169,10 @@ void TfrmGuncelleme::baslat()
     durum(QStringLiteral("Güncelleme kontrol ediliyor..."));
 
     QPointer<QProgressBar> cubuk(m_ilerleme);
+    QPointer<TfrmGuncelleme> pencere(this);
     const auto ortam = m_ortam;
     const auto iptal = m_iptal;
-    m_izleyici.setFuture(QtConcurrent::run([ortam, iptal, cubuk]() {
+    m_izleyici.setFuture(QtConcurrent::run([ortam, iptal, cubuk, pencere]() {
         Sonuc s;
         bool bozuk = false;
         s.aciklama = aciklamaGetir(ortam.ayarlar, ortam.gunluk.get(), &bozuk);
@@ -184,6 +184,9 @@ void TfrmGuncelleme::baslat()
             s.mesaj = QStringLiteral("Yayımlanmış yeni bir sürüm yok.");
             return s;
         }
+        const QString indiriliyor = QStringLiteral("Sürüm %1 indiriliyor...").arg(s.aciklama->versiyon);
+        QMetaObject::invokeMethod(
+            qApp, [pencere, indiriliyor] { if (pencere) pencere->durum(indiriliyor); }, Qt::QueuedConnection);
         const auto yuzde = [cubuk](int y) {
             QMetaObject::invokeMethod(
                 qApp, [cubuk, y] { if (cubuk) cubuk->setValue(y); }, Qt::QueuedConnection);
