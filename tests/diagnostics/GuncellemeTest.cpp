@@ -6,6 +6,7 @@
 
 #include "platform/crypto/Imza.h"
 #include "support/TinyHttpServer.h"
+#include "TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -15,6 +15,7 @@
 #include "shell/PasswordDigest.h"
 #include "shell/Properties.h"
 
+#include "support/SayfaPenceresi.h"
 #include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -42,58 +43,9 @@ namespace {
 
 // A window with the search page and the finance page, as the finance page
 // sees its host.
-class FinansPenceresi : public shell::PageHost {
+class FinansPenceresi : public testsupport::SayfaPenceresi {
 public:
-    explicit FinansPenceresi(shell::AppContext& ctx) : m_ctx(ctx)
-    {
-        auto* merkez = new QWidget(&pencere);
-        auto* l = new QVBoxLayout(merkez);
-        auto* ad = new QLabel(QStringLiteral("AKYOL OTOMOTİV"), merkez);
-        ad->setObjectName(QStringLiteral("pnlMusteriAdi"));
-        l->addWidget(ad);
-        yigin = new QStackedWidget(merkez);
-        l->addWidget(yigin);
-        for (const char* n : {"tabArama", "tabFinans"}) {
-            auto* p = new QWidget(yigin);
-            p->setObjectName(QString::fromLatin1(n));
-            yigin->addWidget(p);
-            sayfalar[p->objectName()] = p;
-        }
-        pencere.setCentralWidget(merkez);
-        pencere.resize(1200, 700);
-    }
-    shell::AppContext& context() override { return m_ctx; }
-    QMainWindow& hostWindow() override { return pencere; }
-    QWidget* page(const QString& name) const override
-    {
-        auto it = sayfalar.find(name);
-        return it == sayfalar.end() ? nullptr : it->second;
-    }
-    void showPage(QWidget* p) override
-    {
-        gosterilen << (p ? p->objectName() : QString());
-        if (p) yigin->setCurrentWidget(p);
-    }
-    shell::TLayoutStore& layoutStore() override { throw std::logic_error("not used"); }
-    int aktifDakika() const override { return 0; }
-    QTimer* timer(const char*) const override { return nullptr; }
-    void setModalHandlers(bool) override {}
-    void bringToFront() override {}
-
-    // "Finans" as the toolbar presses it: the page, then starting it over.
-    void finans()
-    {
-        showPage(page(QStringLiteral("tabFinans")));
-        if (FinansSayfasiniSifirla) FinansSayfasiniSifirla();
-    }
-
-    QMainWindow pencere;
-    QStackedWidget* yigin;
-    std::map<QString, QWidget*> sayfalar;
-    QStringList gosterilen;
-
-private:
-    shell::AppContext& m_ctx;
+    explicit FinansPenceresi(shell::AppContext& ctx) : SayfaPenceresi(ctx, {"tabArama", "tabFinans"}) {}
 };
 
 class CariHareketSayfasiTest : public ::testing::Test {

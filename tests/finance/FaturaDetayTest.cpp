@@ -21,6 +21,7 @@
 #include "shell/PageHost.h"
 #include "shell/Properties.h"
 
+#include "support/SayfaPenceresi.h"
 #include "support/DemoUsers.h"
 #include "support/SahteTarayici.h"
 #include "support/ScriptedDialogs.h"
@@ -91,49 +92,9 @@ TEST(FaturaKurallari, CargoPageAsksForTheLastSixCharactersWithEncodedValues)
 }
 
 // A window with the pages the finance screens use, as they see their host.
-class Pencere : public shell::PageHost {
+class Pencere : public testsupport::SayfaPenceresi {
 public:
-    explicit Pencere(shell::AppContext& ctx) : m_ctx(ctx)
-    {
-        auto* merkez = new QWidget(&pencere);
-        auto* l = new QVBoxLayout(merkez);
-        auto* ad = new QLabel(QStringLiteral("AKYOL OTOMOTİV"), merkez);
-        ad->setObjectName(QStringLiteral("pnlMusteriAdi"));
-        l->addWidget(ad);
-        yigin = new QStackedWidget(merkez);
-        l->addWidget(yigin);
-        for (const char* n : {"tabArama", "tabFinans", "tabSatisDestek"}) {
-            auto* p = new QWidget(yigin);
-            p->setObjectName(QString::fromLatin1(n));
-            yigin->addWidget(p);
-            sayfalar[p->objectName()] = p;
-        }
-        pencere.setCentralWidget(merkez);
-        pencere.resize(1200, 700);
-    }
-    shell::AppContext& context() override { return m_ctx; }
-    QMainWindow& hostWindow() override { return pencere; }
-    QWidget* page(const QString& name) const override
-    {
-        auto it = sayfalar.find(name);
-        return it == sayfalar.end() ? nullptr : it->second;
-    }
-    void showPage(QWidget* p) override
-    {
-        if (p) yigin->setCurrentWidget(p);
-    }
-    shell::TLayoutStore& layoutStore() override { throw std::logic_error("not used"); }
-    int aktifDakika() const override { return 0; }
-    QTimer* timer(const char*) const override { return nullptr; }
-    void setModalHandlers(bool) override {}
-    void bringToFront() override {}
-
-    QMainWindow pencere;
-    QStackedWidget* yigin;
-    std::map<QString, QWidget*> sayfalar;
-
-private:
-    shell::AppContext& m_ctx;
+    explicit Pencere(shell::AppContext& ctx) : SayfaPenceresi(ctx, {"tabArama", "tabFinans", "tabSatisDestek"}) {}
 };
 
 class FaturaDetayTest : public ::testing::Test {

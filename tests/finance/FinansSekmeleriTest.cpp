@@ -18,6 +18,7 @@
 #include "shell/PageHost.h"
 #include "shell/Properties.h"
 
+#include "support/SayfaPenceresi.h"
 #include "support/DemoUsers.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -40,39 +41,9 @@
 
 namespace {
 
-class Pencere : public shell::PageHost {
+class Pencere : public testsupport::SayfaPenceresi {
 public:
-    explicit Pencere(shell::AppContext& ctx) : m_ctx(ctx)
-    {
-        auto* merkez = new QWidget(&pencere);
-        auto* l = new QVBoxLayout(merkez);
-        yigin = new QStackedWidget(merkez);
-        l->addWidget(yigin);
-        for (const char* n : {"tabArama", "tabFinans", "tabSatisDestek"}) {
-            auto* p = new QWidget(yigin);
-            p->setObjectName(QString::fromLatin1(n));
-            yigin->addWidget(p);
-            sayfalar[p->objectName()] = p;
-        }
-        pencere.setCentralWidget(merkez);
-        pencere.resize(1200, 700);
-    }
-    shell::AppContext& context() override { return m_ctx; }
-    QMainWindow& hostWindow() override { return pencere; }
-    QWidget* page(const QString& name) const override
-    {
-        auto it = sayfalar.find(name);
-        return it == sayfalar.end() ? nullptr : it->second;
-    }
-    void showPage(QWidget* p) override
-    {
-        if (p) yigin->setCurrentWidget(p);
-    }
-    shell::TLayoutStore& layoutStore() override { throw std::logic_error("not used"); }
-    int aktifDakika() const override { return 0; }
-    QTimer* timer(const char*) const override { return nullptr; }
-    void setModalHandlers(bool) override {}
-    void bringToFront() override {}
+    explicit Pencere(shell::AppContext& ctx) : SayfaPenceresi(ctx, {"tabArama", "tabFinans", "tabSatisDestek"}, false) {}
 
     QTabWidget* pgc(const char* ad) { return pencere.findChild<QTabWidget*>(QLatin1String(ad)); }
     // Brings a sub-page forward as a click on its tab does.
@@ -84,12 +55,6 @@ public:
         p->setCurrentWidget(s);
     }
 
-    QMainWindow pencere;
-    QStackedWidget* yigin;
-    std::map<QString, QWidget*> sayfalar;
-
-private:
-    shell::AppContext& m_ctx;
 };
 
 class FinansSekmeleriTest : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "shell/PageHost.h"
 
 #include "orders/basket/SiparisFixture.h"
+#include "support/SayfaPenceresi.h"
 #include "support/TraceAssert.h"
 
 #include <QDialog>
@@ -39,45 +40,14 @@ const QString kCekUyarisi = QStringLiteral(
 
 // A main window as the due-date screens see it: the finance page, the
 // toolbar's calculator button and, when asked, the order placement.
-class VadePenceresi : public shell::PageHost {
+class VadePenceresi : public testsupport::SayfaPenceresi {
 public:
-    explicit VadePenceresi(shell::AppContext& ctx) : m_ctx(ctx)
+    explicit VadePenceresi(shell::AppContext& ctx) : SayfaPenceresi(ctx, {"tabArama", "tabFinans"}, false)
     {
-        yigin = new QStackedWidget(&pencere);
-        for (const char* n : {"tabArama", "tabFinans"}) {
-            auto* p = new QWidget(yigin);
-            p->setObjectName(QString::fromLatin1(n));
-            yigin->addWidget(p);
-            sayfalar[p->objectName()] = p;
-        }
-        pencere.setCentralWidget(yigin);
         auto* vade = new QToolButton(&pencere);
         vade->setObjectName(QStringLiteral("btnOrtalamaVade"));
         vade->setEnabled(false);
     }
-    shell::AppContext& context() override { return m_ctx; }
-    QMainWindow& hostWindow() override { return pencere; }
-    QWidget* page(const QString& name) const override
-    {
-        auto it = sayfalar.find(name);
-        return it == sayfalar.end() ? nullptr : it->second;
-    }
-    void showPage(QWidget* p) override
-    {
-        if (p) yigin->setCurrentWidget(p);
-    }
-    shell::TLayoutStore& layoutStore() override { throw std::logic_error("not used"); }
-    int aktifDakika() const override { return 0; }
-    QTimer* timer(const char*) const override { return nullptr; }
-    void setModalHandlers(bool) override {}
-    void bringToFront() override {}
-
-    QMainWindow pencere;
-    QStackedWidget* yigin;
-    std::map<QString, QWidget*> sayfalar;
-
-private:
-    shell::AppContext& m_ctx;
 };
 
 class VadeUyarilariTest : public SiparisFixture {

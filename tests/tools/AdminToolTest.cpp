@@ -2,6 +2,7 @@
 // tab-separated output, errors on stderr with a non-zero exit code.
 #include "platform/db/LivePg.h"
 #include "support/TestDatabase.h"
+#include "TestPaths.h"
 
 #include <QDir>
 #include <QProcess>

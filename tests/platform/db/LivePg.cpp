@@ -1,6 +1,7 @@
 #include "LivePg.h"
 
 #include "platform/db/Query.h"
+#include "TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
