@@ -9,6 +9,7 @@
 #include "platform/db/embedded/EmulatedLink.h"
 #include "platform/grid/DataGrid.h"
 #include "server/demo/DemoData.h"
+#include "shell/TfrmPreloader.h"
 #include "shell/AppContext.h"
 #include "shell/AyarlarIni.h"
 #include "shell/Dialogs.h"
@@ -146,6 +147,8 @@ private:
 struct Oturum {
     QTemporaryDir klasor;
     OlcumDiyaloglari diyaloglar;
+    // The wait window, as the program has one: long work runs on a worker.
+    shell::TfrmPreloader bekleme;
     std::unique_ptr<shell::AppContext> ctx;
     std::unique_ptr<shell::TfrmListeMain> pencere;
 
@@ -160,6 +163,7 @@ struct Oturum {
         if (plasiyer)
             diyaloglar.kullanici = QStringLiteral("P01");
         ctx = std::make_unique<shell::AppContext>(diyaloglar);
+        ctx->preloader = &bekleme;
         ctx->properties = std::make_unique<shell::TProperties>(ini);
         ctx->user = std::make_unique<data::TProgramUser>();
         ctx->dataModule = std::make_unique<data::TDataListeModul>(*ctx);

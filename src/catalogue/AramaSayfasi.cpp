@@ -776,10 +776,19 @@ void AramaSayfasi::actBulExecute()
         // row below, in one trip to the server.
         m_bilgiLogla = true;
         const auto birak = qScopeGuard([this] { m_bilgiLogla = false; });
-        db::Query query(*m_ctx.company, aramaKomutu(istek.prosedur));
-        bagla(query, istek);
-        query.setRetryAfterReconnect();
-        sonucuGoster(query.open());
+        db::RowSet sonuc;
+        const auto calistir = [&](db::Connection& baglanti) {
+            db::Query query(baglanti, aramaKomutu(istek.prosedur));
+            bagla(query, istek);
+            query.setRetryAfterReconnect();
+            sonuc = query.open();
+        };
+        // Over a slow line the window keeps painting while the server works.
+        if (m_ctx.dataModule && m_ctx.dataModule->dbSirket == m_ctx.company)
+            m_ctx.dataModule->bekleyerekCalistir(calistir);
+        else
+            calistir(*m_ctx.company);
+        sonucuGoster(std::move(sonuc));
     }
 
     if (aramaSekmesiAktif()) {

@@ -12,6 +12,7 @@
 #include "shell/PasswordDigest.h"
 #include "shell/Properties.h"
 #include "shell/TextEncoding.h"
+#include "shell/TfrmPreloader.h"
 #include "shell/TimerTable.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QScopeGuard>
 #include <QTcpSocket>
 
 namespace data {
@@ -182,6 +184,8 @@ int TDataListeModul::KullaniciGirisTest(const QString& kod, const QString& sifre
 
     // 3. The application name identifies the user to the server.
     if (dbSirket && dbSirket->isOpen()) dbSirket->close();
+    // The worker's connection belongs to the previous login.
+    m_isci.reset();
     m_ctx.programIdentity = programIdentity(kod, user.TerninalNo, shell::programVersion());
     dbSirket = makeConnection(m_ctx.programIdentity, false);
     // Reads marked for it run once more after this check re-opened the link.
@@ -308,6 +312,51 @@ bool TDataListeModul::BaglantiKontrol()
     } catch (...) {
     }
     return ok;
+}
+
+namespace {
+// Work that ends sooner leaves the wait window unshown.
+constexpr int kBeklemeGecikmesiMs = 300;
+}  // namespace
+
+void TDataListeModul::bekleyerekCalistir(const std::function<void(db::Connection&)>& work)
+{
+    shell::TfrmPreloader* bekleme = m_ctx.preloader;
+    if (!dbSirket)
+        throw db::Error(QStringLiteral("Şirket veritabanı bağlantısı yok"));
+    if (!bekleme || m_isciMesgul || !dbSirket->isOpen()) {
+        work(*dbSirket);
+        return;
+    }
+    if (!m_isci) {
+        m_isci = makeConnection(m_ctx.programIdentity, false);
+        // The worker records into the connection's own trace; the entries
+        // move over to the module's trace on this thread once it is done.
+        m_isci->trace().setSink({});
+        m_isci->trace().setEnabled(m_trace);
+        db::Connection* c = m_isci.get();
+        m_isci->setReconnect([c] {
+            try {
+                c->reopen();
+                return true;
+            } catch (const db::Error&) {
+                return false;
+            }
+        });
+    }
+    db::ConnectionPtr isci = m_isci;
+    m_isciMesgul = true;
+    const auto son = qScopeGuard([this, isci] {
+        m_isciMesgul = false;
+        for (const db::TraceEntry& e : isci->trace().entries())
+            m_traceAll.record(e);
+        isci->trace().clear();
+    });
+    bekleme->runWhile([&](const shell::TfrmPreloader::Progress&) {
+        if (!isci->isOpen())
+            isci->open();
+        work(*isci);
+    }, kBeklemeGecikmesiMs);
 }
 
 bool TDataListeModul::NetsisBaglan()

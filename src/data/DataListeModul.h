@@ -87,6 +87,16 @@ public:
     // A new, unopened company connection for a banner or footer thread.
     db::ConnectionPtr newBannerConnection() const;
 
+    // Runs `work` on a worker thread against a company connection of its own
+    // while the wait window (ctx.preloader) keeps the program painting; input
+    // waits until the work ends, and its errors are handed on here. The
+    // connection opens on first use and is kept until the next login; it
+    // serves one piece of work at a time and never this thread. Its
+    // statements join trace() when the work ends. Without a wait window, on a
+    // closed company connection or while other such work runs, `work` runs
+    // here on the company connection.
+    void bekleyerekCalistir(const std::function<void(db::Connection&)>& work);
+
     // --- Login and permissions.
 
     // Opens the company connection as the user with this code and asks
@@ -162,6 +172,8 @@ private:
     LoginNetwork m_network;
     bool m_trace = false;
     mutable db::Trace m_traceAll;
+    db::ConnectionPtr m_isci;
+    bool m_isciMesgul = false;
     QTimer m_connectTimeout;
     QByteArray m_pendingLine;
 };

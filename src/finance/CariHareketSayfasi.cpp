@@ -1,5 +1,6 @@
 #include "finance/CariHareketSayfasi.h"
 
+#include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
 #include "finance/CariHareket.h"
 #include "finance/TfrmNetsisSifre.h"
@@ -34,6 +35,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace finance {
 
 namespace {
@@ -43,26 +46,17 @@ const QString kTutarBicimi = QStringLiteral(",0.00;-,0.00");
 // placeholder, as the other installation values have.
 const QString kVarsayilanPortal = QStringLiteral("https://ebelge.example.com");
 
-// The wait window for the time of one request, hidden again on every way out.
-class Bekleme {
-public:
-    explicit Bekleme(shell::TfrmPreloader* p) : m_p(p)
-    {
-        if (m_p) {
-            m_p->show();
-            m_p->repaint();
-        }
-    }
-    ~Bekleme()
-    {
-        if (m_p) m_p->hide();
-    }
-    Bekleme(const Bekleme&) = delete;
-    Bekleme& operator=(const Bekleme&) = delete;
-
-private:
-    shell::TfrmPreloader* m_p;
-};
+// The account reports can take long over a slow line: the work runs on the
+// data module's worker while the wait window shows and the program paints.
+// Without a data module (tests of the page alone) it runs on the company
+// connection here.
+void beklerken(shell::AppContext& ctx, const std::function<void(db::Connection&)>& work)
+{
+    if (ctx.dataModule && ctx.dataModule->dbSirket == ctx.company)
+        ctx.dataModule->bekleyerekCalistir(work);
+    else
+        work(*ctx.company);
+}
 
 QLineEdit* tutarKutusu(const char* ad, QWidget* parent)
 {
@@ -216,20 +210,23 @@ void CariHareketSayfasi::bosalt()
 void CariHareketSayfasi::btnCariHesapClick()
 {
     if (!m_ctx.company || !m_ctx.user) return;
-    Bekleme bekle(m_ctx.preloader);
-    db::StoredProc sp(*m_ctx.company, QStringLiteral("ap_CariHareket"));
-    sp.setTimeout(90);
-    sp.addInput(QStringLiteral("@CARIKOD"), db::ParamType::Text, m_ctx.user->CariKodu);
-    sp.addOutput(QStringLiteral("@TBORC"), db::ParamType::Float);
-    sp.addOutput(QStringLiteral("@TALACAK"), db::ParamType::Float);
-    db::RowSet rows = sp.execute();
+    std::optional<db::StoredProc> sp;
+    db::RowSet rows;
+    beklerken(m_ctx, [&](db::Connection& baglanti) {
+        sp.emplace(baglanti, QStringLiteral("ap_CariHareket"));
+        sp->setTimeout(90);
+        sp->addInput(QStringLiteral("@CARIKOD"), db::ParamType::Text, m_ctx.user->CariKodu);
+        sp->addOutput(QStringLiteral("@TBORC"), db::ParamType::Float);
+        sp->addOutput(QStringLiteral("@TALACAK"), db::ParamType::Float);
+        rows = sp->execute();
+    });
     if (rows.isEmpty()) {
         bosalt();
     } else {
         m_model->setRowSet(std::move(rows));
         try {
-            toplamlariGoster(sp.output(QStringLiteral("@TBORC")).toDouble(),
-                             sp.output(QStringLiteral("@TALACAK")).toDouble());
+            toplamlariGoster(sp->output(QStringLiteral("@TBORC")).toDouble(),
+                             sp->output(QStringLiteral("@TALACAK")).toDouble());
         } catch (const std::exception& e) {
             m_ctx.dialogs.message(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), shell::MessageKind::Attention);
         }
@@ -253,23 +250,23 @@ void CariHareketSayfasi::CariHareketYazdir(const QString& cariKod)
 {
     if (!m_ctx.company) return;
     db::RowSet rows;
-    db::StoredProc sp(*m_ctx.company, QStringLiteral("ap_CariHareketDokumu"));
-    {
-        Bekleme bekle(m_ctx.preloader);
-        sp.setTimeout(90);
-        sp.addInput(QStringLiteral("@CARIKOD"), db::ParamType::Text, cariKod);
-        sp.addOutput(QStringLiteral("@TBORC"), db::ParamType::Float);
-        sp.addOutput(QStringLiteral("@TALACAK"), db::ParamType::Float);
-        sp.addOutput(QStringLiteral("@CARIISIM"), db::ParamType::Text, 100);
-        sp.addOutput(QStringLiteral("@CARIADRES"), db::ParamType::Text, 100);
-        sp.addOutput(QStringLiteral("@CARIL"), db::ParamType::Text, 30);
-        sp.addOutput(QStringLiteral("@CARIILCE"), db::ParamType::Text, 30);
-        sp.addOutput(QStringLiteral("@CARITEL"), db::ParamType::Text, 30);
-        rows = sp.execute();
-    }
+    std::optional<db::StoredProc> sp;
+    beklerken(m_ctx, [&](db::Connection& baglanti) {
+        sp.emplace(baglanti, QStringLiteral("ap_CariHareketDokumu"));
+        sp->setTimeout(90);
+        sp->addInput(QStringLiteral("@CARIKOD"), db::ParamType::Text, cariKod);
+        sp->addOutput(QStringLiteral("@TBORC"), db::ParamType::Float);
+        sp->addOutput(QStringLiteral("@TALACAK"), db::ParamType::Float);
+        sp->addOutput(QStringLiteral("@CARIISIM"), db::ParamType::Text, 100);
+        sp->addOutput(QStringLiteral("@CARIADRES"), db::ParamType::Text, 100);
+        sp->addOutput(QStringLiteral("@CARIL"), db::ParamType::Text, 30);
+        sp->addOutput(QStringLiteral("@CARIILCE"), db::ParamType::Text, 30);
+        sp->addOutput(QStringLiteral("@CARITEL"), db::ParamType::Text, 30);
+        rows = sp->execute();
+    });
     if (rows.isEmpty()) return;
-    auto metin = [&](const char* ad) { return sp.output(QLatin1String(ad)).toString(); };
-    onizle(cariKod, rows, sp.output(QStringLiteral("@TBORC")).toDouble(), sp.output(QStringLiteral("@TALACAK")).toDouble(),
+    auto metin = [&](const char* ad) { return sp->output(QLatin1String(ad)).toString(); };
+    onizle(cariKod, rows, sp->output(QStringLiteral("@TBORC")).toDouble(), sp->output(QStringLiteral("@TALACAK")).toDouble(),
            metin("@CARIISIM"), metin("@CARIADRES"), metin("@CARIL"), metin("@CARIILCE"), metin("@CARITEL"));
 }
 

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -69,10 +70,20 @@ void TfrmPreloader::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void TfrmPreloader::runWhile(const std::function<void(const Progress&)>& work)
+void TfrmPreloader::runWhile(const std::function<void(const Progress&)>& work, int showAfterMs)
 {
-    show();
-    raise();
+    QTimer later;
+    later.setSingleShot(true);
+    connect(&later, &QTimer::timeout, this, [this] {
+        show();
+        raise();
+    });
+    if (showAfterMs > 0) {
+        later.start(showAfterMs);
+    } else {
+        show();
+        raise();
+    }
 
     // The window outlives the work; texts still queued when it ends are dropped below.
     const Progress progress = [this](const QString& text) {
@@ -94,6 +105,7 @@ void TfrmPreloader::runWhile(const std::function<void(const Progress&)>& work)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
     delete worker;
+    later.stop();
 
     // Progress texts still queued are of no interest any more.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);

@@ -23,8 +23,10 @@ public:
     // Shows the window, runs `work` on a worker thread while the window stays
     // responsive, hides it again and hands on any exception the work threw.
     // `work` gets a progress callback that may be called from its thread; the
-    // texts appear as the detail line.
-    void runWhile(const std::function<void(const Progress&)>& work);
+    // texts appear as the detail line. With a delay the window shows only
+    // when the work is still running by then (short work does not flicker);
+    // the program keeps painting either way.
+    void runWhile(const std::function<void(const Progress&)>& work, int showAfterMs = 0);
 
 protected:
     void showEvent(QShowEvent* event) override;

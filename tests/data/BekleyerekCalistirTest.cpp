@@ -1,0 +1,113 @@
+// Work the window waits for runs on a worker and a connection of its own,
+// so that over a slow line the program keeps painting.
+#include "data/DataFixture.h"
+
+#include "catalogue/AramaSayfasi.h"
+#include "frame/TfrmListeMain.h"
+#include "platform/db/Types.h"
+#include "platform/db/embedded/EmulatedLink.h"
+#include "platform/grid/DataGrid.h"
+#include "shell/TfrmPreloader.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace {
+
+class BekleyerekCalistir : public DataFixture {
+protected:
+    void girisYap(shell::TfrmListeMain& w)
+    {
+        workstation("Musteri", 1);
+        dialogs.answerExec([](QDialog& d) { return login(d, QStringLiteral("120"), QStringLiteral("1234")); });
+        w.resize(1400, 900);
+        w.show();
+        ASSERT_TRUE(ctx->GirisYapildi);
+    }
+    void ara(shell::TfrmListeMain& w, const QString& metin)
+    {
+        w.arama()->findChild<QLineEdit*>(QStringLiteral("edtHizliArama"))->setText(metin);
+        w.arama()->findChild<QPushButton*>(QStringLiteral("btnBul"))->click();
+    }
+    static int aramaSayisi(const db::Trace& iz)
+    {
+        int n = 0;
+        for (const db::TraceEntry& e : iz.entries())
+            n += e.text.startsWith(QLatin1String("EXEC ap_Liste")) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(BekleyerekCalistir, TheSearchRunsOnAWorkerWhileTheWindowKeepsItsEventsGoing)
+{
+    shell::TfrmPreloader bekleme;
+    ctx->preloader = &bekleme;
+    shell::TfrmListeMain w(*ctx);
+    girisYap(w);
+    ctx->company->trace().clear();
+
+    db::EmulatedLink::on(30);
+    const auto kapat = qScopeGuard([] { db::EmulatedLink::off(); });
+    bool olayIslendi = false;
+    QTimer::singleShot(0, [&] { olayIslendi = true; });
+    ara(w, QStringLiteral("filtre"));
+    db::EmulatedLink::off();
+
+    // A timer posted before the click ran while the server worked.
+    EXPECT_TRUE(olayIslendi);
+    EXPECT_GT(w.arama()->grid()->model()->rowCount(), 0);
+    EXPECT_FALSE(bekleme.isVisible());
+    // The search went over the worker's connection and joined the trace;
+    // the log row stayed on the company connection, after it.
+    EXPECT_EQ(aramaSayisi(ctx->company->trace()), 0);
+    int liste = -1, log = -1;
+    for (int i = 0; i < trace().entries().size(); ++i) {
+        const QString& t = trace().entries()[i].text;
+        if (t.startsWith(QLatin1String("EXEC ap_Liste"))) {
+            liste = i;
+            const auto& p = trace().entries()[i].params;
+            EXPECT_EQ(p[db::findParam(p, QStringLiteral("METIN"))].value.toString(), QStringLiteral("filtre"));
+            EXPECT_EQ(p[db::findParam(p, QStringLiteral("CARIKOD"))].value.toString(), QStringLiteral("120"));
+        }
+        if (t.contains(QLatin1String("INSERT INTO TB_ARAMA"))) log = i;
+    }
+    EXPECT_LT(liste, log);
+
+    // The next search takes the same connection: nothing opens twice.
+    const int once = aramaSayisi(trace());
+    ara(w, QStringLiteral("filtre"));
+    EXPECT_EQ(aramaSayisi(trace()), once + 1);
+    EXPECT_GT(w.arama()->grid()->model()->rowCount(), 0);
+}
+
+TEST_F(BekleyerekCalistir, WithoutAWaitWindowTheWorkRunsHereOnTheCompanyConnection)
+{
+    shell::TfrmListeMain w(*ctx);
+    girisYap(w);
+    ctx->company->trace().clear();
+    ara(w, QStringLiteral("filtre"));
+    EXPECT_EQ(aramaSayisi(ctx->company->trace()), 1);
+    EXPECT_GT(w.arama()->grid()->model()->rowCount(), 0);
+}
+
+TEST_F(BekleyerekCalistir, AnErrorOfTheWorkIsHandedOnToTheCaller)
+{
+    shell::TfrmPreloader bekleme;
+    ctx->preloader = &bekleme;
+    shell::TfrmListeMain w(*ctx);
+    girisYap(w);
+    EXPECT_THROW(ctx->dataModule->bekleyerekCalistir([](db::Connection& c) {
+        db::Query(c, QStringLiteral("SELECT NO_SUCH_COLUMN FROM TB_AYARLAR")).open();
+    }),
+                 db::Error);
+    // The worker's connection serves the next piece of work.
+    int satir = 0;
+    ctx->dataModule->bekleyerekCalistir([&](db::Connection& c) {
+        satir = db::Query(c, QStringLiteral("SELECT 1 AS BIR")).open().rowCount();
+    });
+    EXPECT_EQ(satir, 1);
+}
+
+}  // namespace
