@@ -27,6 +27,7 @@ ALLOWED = {
     ("orders/desk", "orders/basket"), ("orders/desk", "orders/erp"),
     ("orders/basket", "orders/erp"), ("orders", "orders/basket"),
     ("orders", "orders/desk"), ("orders", "orders/erp"),
+    ("orders/kapama", "orders/erp"), ("orders/kapama", "orders/basket"), ("orders", "orders/kapama"),
     ("server", "platform"),
     ("platform/report", "platform/db"), ("platform/report", "platform/grid"),
 }

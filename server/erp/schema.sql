@@ -61,7 +61,10 @@
 --   Procedures that hand a line's first discount rate to the invoice detail
 --   (ap_FaturaDetay) give it as a fraction of 100 000 (STHAR_SATISK / 100000),
 --   since that screen multiplies it by 100 000; the column itself stays in
---   percent.
+--   percent. The open-order lists of the closing and merging screens select
+--   STHAR_SATISK*100000 AS STHAR_SATISK1 as the client sends it; that alias
+--   is no percentage here, so those screens show and deliver discount 1 from
+--   STHAR_SATISK itself.
 
 ------------------------------------------------------------------------------
 -- Stock

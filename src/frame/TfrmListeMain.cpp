@@ -22,6 +22,7 @@
 #include "orders/SiparisSayfalari.h"
 #include "orders/TakipListesiSayfalari.h"
 #include "orders/UrunListeleri.h"
+#include "orders/kapama/KapamaEkranlari.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "shell/AppContext.h"
@@ -507,6 +508,8 @@ void TfrmListeMain::FormShow()
     finance::tahsilatEkranlariniYerlestir(*this);
     // The invoice detail behind the statement, the BA/BS, bank and points tabs.
     finance::faturaEkranlariniYerlestir(*this);
+    // Order closing and merging into a dispatch note, on the sales-support page.
+    orders::kapamaEkranlariniYerlestir(*this);
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();

@@ -11,6 +11,7 @@
 #include "orders/desk/TFrmSiparisDetay.h"
 #include "orders/erp/ProgramNetsisi.h"
 #include "orders/erp/SiparisAktarim.h"
+#include "orders/kapama/KapamaEkranlari.h"
 #include "shell/PageHost.h"
 
 #include <QMainWindow>
@@ -26,8 +27,11 @@ namespace {
 
 // The detail screen's "Netsis'e Aktar" through the transfer engine; the
 // number field takes back what the engine left in it, also on a failure.
-NetsisAktarimSonucu detayAktar(shell::AppContext& ctx, NetsisAktarimIstegi& istek)
+// Answering "Evet" to the dispatch-note question opens order merging for the
+// account the ERP order was booked to, with its open lines loaded.
+NetsisAktarimSonucu detayAktar(shell::PageHost& window, NetsisAktarimIstegi& istek)
 {
+    shell::AppContext& ctx = window.context();
     erp::DetayIstegi detay;
     detay.siparisNo = istek.siparisNo;
     detay.belgeNo = istek.belgeNo;
@@ -37,7 +41,11 @@ NetsisAktarimSonucu detayAktar(shell::AppContext& ctx, NetsisAktarimIstegi& iste
     detay.plasiyerKodu = istek.plasiyerKodu;
     detay.cevap = istek.cevap;
     const auto geriYaz = qScopeGuard([&] { istek.belgeNo = detay.belgeNo; });
-    erp::SiparisAktarim aktarim(erp::aktarimOrtami(ctx));
+    erp::AktarimOrtami ortam = erp::aktarimOrtami(ctx);
+    ortam.irsaliyeyeCevir = [&window](const erp::SiparisBasligi& b) {
+        siparisBirlestirmeAc(window, b.kayitCarikodu.isEmpty() ? b.cariKodu : b.kayitCarikodu);
+    };
+    erp::SiparisAktarim aktarim(std::move(ortam));
     const erp::DetaySonuc sonuc = aktarim.netsiseAktar(detay);
     NetsisAktarimSonucu cevap;
     cevap.kapat = sonuc.kapat;
@@ -94,7 +102,7 @@ void siparisSayfalariniYerlestir(shell::PageHost& window)
 
     SiparisOnaySayfasi* onay = SiparisOnaySayfasi::yerlestir(window);
     onay->NetsiseAktarVeYazdir = [&window, onay](const QVector<int>& secili) { topluAktar(window, *onay, secili); };
-    onay->NetsiseAktar = [&ctx](NetsisAktarimIstegi& istek) { return detayAktar(ctx, istek); };
+    onay->NetsiseAktar = [&window](NetsisAktarimIstegi& istek) { return detayAktar(window, istek); };
     onay->ModalIzleme = [&window](bool kurulu) { window.setModalHandlers(kurulu); };
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
+#include "platform/db/SqlLexer.h"
 #include "platform/db/Transaction.h"
 
 #include <QDir>
@@ -858,6 +859,30 @@ private:
 
 // ---------------------------------------------------------------- query
 
+// The ERP's query facility knows its tables by their short names as well
+// (SIPATRA for the order lines, STHAR for the stock movements). Only whole
+// table names are renamed: a column such as STHAR_HTUR, a qualified name
+// (x.STHAR), a text or a quoted name stays as written.
+QString erpTabloAdlari(const QString& sql)
+{
+    static const std::pair<const char*, const char*> kAdlar[] = {{"SIPATRA", "TBLSIPATRA"}, {"STHAR", "TBLSTHAR"}};
+    QVector<db::sql::Token> t = db::sql::tokenize(sql);
+    bool degisti = false;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i].kind != db::sql::Tok::Word) continue;
+        const int once = db::sql::prevSolid(t, i);
+        if (once >= 0 && t[once].isPunct('.')) continue;
+        const int sonra = db::sql::nextSolid(t, i);
+        if (sonra < t.size() && t[sonra].isPunct('.')) continue;
+        for (const auto& [kisa, tam] : kAdlar) {
+            if (!t[i].isWord(kisa)) continue;
+            t[i].text = QLatin1String(tam);
+            degisti = true;
+        }
+    }
+    return degisti ? db::sql::join(t) : sql;
+}
+
 class GomuluSorgu : public ISorgu {
 public:
     GomuluSorgu(std::shared_ptr<Ortam> o, std::shared_ptr<SirketDurumu> s) : m_o(std::move(o)), m_s(std::move(s)) {}
@@ -937,7 +962,7 @@ private:
 
     db::Query sorgu(const QString& sql)
     {
-        db::Query q(m_o->vt(), sql);
+        db::Query q(m_o->vt(), erpTabloAdlari(sql));
         for (const db::Param& p : m_params) q.bind(p);
         return q;
     }
