@@ -1,6 +1,7 @@
 #include "catalogue/AramaKriterleri.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/embedded/SqlFunctions.h"
 
 namespace catalogue {
 
@@ -64,6 +65,12 @@ bool aramaMetniVar(const QString& metin)
     for (QChar c : metin)
         if (c.isLetter() || c.isDigit()) return true;
     return false;
+}
+
+QString aramaKodu(const QString& metin)
+{
+    // The very rule the stand-in's af_AramaKodu applies on the server side.
+    return db::embedded::searchCode(metin);
 }
 
 bool kriterVar(const AramaKriterleri& k)

@@ -82,6 +82,11 @@ bool kriterVar(const AramaKriterleri& k);
 // at least one letter or digit.
 bool aramaMetniVar(const QString& metin);
 
+// A code in the form the quick search compares codes in (the search's
+// folding): Turkish letters folded to Latin capitals, then only letters and
+// digits kept, so "1k0 615-301" and "1K0615301" are the same code.
+QString aramaKodu(const QString& metin);
+
 // The message of a search that found nothing, from the brand, campaign, new
 // and quick-search criteria; empty when none of those was set.
 QString bulunamadiMesaji(const AramaKriterleri& k);

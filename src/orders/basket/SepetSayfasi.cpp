@@ -9,6 +9,7 @@
 #include "orders/basket/HizliCariPaneli.h"
 #include "orders/basket/SepetKolonlari.h"
 #include "orders/basket/SepetModeli.h"
+#include "orders/basket/TfrmHizliSiparis.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/DisplayFormat.h"
 #include "shell/AppContext.h"
@@ -304,6 +305,11 @@ QHBoxLayout* SepetSayfasi::altPanelKur()
     m_tumSepetiSil->setObjectName(QStringLiteral("btnTumSepetiSil"));
     connect(m_tumSepetiSil, &QPushButton::clicked, actSepetSil, &QAction::trigger);
     islem->addWidget(m_tumSepetiSil);
+
+    m_listedenSiparis = new QPushButton(QStringLiteral("Listeden Sipariş"), this);
+    m_listedenSiparis->setObjectName(QStringLiteral("btnListedenSiparis"));
+    connect(m_listedenSiparis, &QPushButton::clicked, this, &SepetSayfasi::listedenSiparis);
+    islem->addWidget(m_listedenSiparis);
     islem->addStretch(1);
     alt->addLayout(islem);
 
@@ -596,6 +602,14 @@ void SepetSayfasi::bekleyenKaydiPlanla()
             bekleyenDuzenlemeyiKaydet();
         },
         Qt::QueuedConnection);
+}
+
+void SepetSayfasi::listedenSiparis()
+{
+    TfrmHizliSiparis dialog(m_ctx, window());
+    m_ctx.dialogs.exec(dialog);
+    if (dialog.yazildi())
+        sepetAc();
 }
 
 void SepetSayfasi::tumunuIsaretle(bool onay)

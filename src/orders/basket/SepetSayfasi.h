@@ -99,6 +99,9 @@ public:
     void satirSil();
     // Grid menu "Miktar Değiştir": the add-to-basket dialog for the current line.
     void miktarDegistir();
+    // "Listeden Sipariş": the quick order from a pasted list; the view
+    // reopens when it wrote anything.
+    void listedenSiparis();
     // chkSepetOnay clicked: ticks (true) or unticks every line of the scope.
     void tumunuIsaretle(bool onay);
     // A double click on a cell (source row, column key).
@@ -212,6 +215,7 @@ private:
     QCheckBox* m_onay = nullptr;
     QPushButton* m_siparisGonder = nullptr;
     QPushButton* m_tumSepetiSil = nullptr;
+    QPushButton* m_listedenSiparis = nullptr;
 
     bool m_kayitPlanli = false;
     bool m_karTut = false;   // the covered totals are held (an order is being sent)
