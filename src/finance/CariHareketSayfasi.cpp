@@ -43,27 +43,6 @@ const QString kTutarBicimi = QStringLiteral(",0.00;-,0.00");
 // placeholder, as the other installation values have.
 const QString kVarsayilanPortal = QStringLiteral("https://ebelge.example.com");
 
-// The wait window for the time of one request, hidden again on every way out.
-class Bekleme {
-public:
-    explicit Bekleme(shell::TfrmPreloader* p) : m_p(p)
-    {
-        if (m_p) {
-            m_p->show();
-            m_p->repaint();
-        }
-    }
-    ~Bekleme()
-    {
-        if (m_p) m_p->hide();
-    }
-    Bekleme(const Bekleme&) = delete;
-    Bekleme& operator=(const Bekleme&) = delete;
-
-private:
-    shell::TfrmPreloader* m_p;
-};
-
 QLineEdit* tutarKutusu(const char* ad, QWidget* parent)
 {
     auto* e = new QLineEdit(QStringLiteral("0,00"), parent);
@@ -216,7 +195,7 @@ void CariHareketSayfasi::bosalt()
 void CariHareketSayfasi::btnCariHesapClick()
 {
     if (!m_ctx.company || !m_ctx.user) return;
-    Bekleme bekle(m_ctx.preloader);
+    const shell::BeklemePenceresi bekle(m_ctx.preloader);
     db::StoredProc sp(*m_ctx.company, QStringLiteral("ap_CariHareket"));
     sp.setTimeout(90);
     sp.addInput(QStringLiteral("@CARIKOD"), db::ParamType::Text, m_ctx.user->CariKodu);
@@ -255,7 +234,7 @@ void CariHareketSayfasi::CariHareketYazdir(const QString& cariKod)
     db::RowSet rows;
     db::StoredProc sp(*m_ctx.company, QStringLiteral("ap_CariHareketDokumu"));
     {
-        Bekleme bekle(m_ctx.preloader);
+        const shell::BeklemePenceresi bekle(m_ctx.preloader);
         sp.setTimeout(90);
         sp.addInput(QStringLiteral("@CARIKOD"), db::ParamType::Text, cariKod);
         sp.addOutput(QStringLiteral("@TBORC"), db::ParamType::Float);

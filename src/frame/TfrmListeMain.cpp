@@ -6,6 +6,7 @@
 #include "content/BannerEkrani.h"
 #include "content/WebSayfalari.h"
 #include "content/Bildirimler.h"
+#include "content/PlasiyerAnaliz.h"
 #include "data/CariIslemleri.h"
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
@@ -507,6 +508,9 @@ void TfrmListeMain::FormShow()
     finance::tahsilatEkranlariniYerlestir(*this);
     // The invoice detail behind the statement, the BA/BS, bank and points tabs.
     finance::faturaEkranlariniYerlestir(*this);
+    // The salesman analyses and premiums, the customers' brand analysis and "Müşteri Bilgileri".
+    content::plasiyerAnalizleriniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdPrim")),
+                                           raporGridKolonlari(QStringLiteral("grdPrimTum")));
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
