@@ -72,16 +72,6 @@ void plasiyerBagla(db::Query& q, const QString& ad, const shell::AppContext& ctx
         q.bindText(ad, kod);
 }
 
-// A premium grid's footers say what they total.
-std::vector<grid::GridColumn> primKolonlari(std::vector<grid::GridColumn> kolonlar)
-{
-    for (grid::GridColumn& c : kolonlar)
-        if (c.footer == grid::FooterKind::Sum && !c.footerFormat.startsWith(u'\''))
-            c.footerFormat = QStringLiteral("'Toplam '") + (c.footerFormat.isEmpty() ? QStringLiteral("#,###.##")
-                                                                                   : c.footerFormat);
-    return kolonlar;
-}
-
 std::vector<grid::GridColumn> siparisKolonlari()
 {
     std::vector<grid::GridColumn> k{
@@ -96,8 +86,8 @@ std::vector<grid::GridColumn> siparisKolonlari()
         kolon("SEVKTIPI", "Sevk Tipi", 100),
         kolon("SEVKFIRMA", "Sevk Firma", 130),
         kolon("entegre_no", "Entegre No", 110),
-        kolon("onaylanmis", "Onaylanmışmı?", 60),
-        kolon("plasiyermi", "Plasiyermi?", 60),
+        kolon("onaylanmis", "Onaylanmışmı?", 100),
+        kolon("plasiyermi", "Plasiyermi?", 80),
         kolon("plasiyer_kodu", "Plasiyer Kodu", 80),
         kolon("genel_toplam", "Genel Toplam", 110, kPara),
         kolon("siparis_not", "Mesaj", 260),
@@ -579,7 +569,7 @@ PlasiyerAnalizleri plasiyerAnalizleriniYerlestir(shell::PageHost& host, std::vec
     AnalizSayfasi::Tanim prim = tarihli("PlsPrim", "btnPlasiyerPrim", "grdPrim",
                                         "EXEC ap_PlasiyerPrim :PLASIYERKODU,:BASLAMA,:BITIS", "dtPrimBaslangic",
                                         "dtPrimBitis", "BASLAMA", "BITIS");
-    prim.kolonlar = primKolonlari(std::move(primKolonlariV));
+    prim.kolonlar = std::move(primKolonlariV);
     prim.bagla = [c](db::Query& q) {
         if (!c->GirisYapildi)
             return false;
@@ -640,7 +630,7 @@ PlasiyerAnalizleri plasiyerAnalizleriniYerlestir(shell::PageHost& host, std::vec
     AnalizSayfasi::Tanim tum = tarihli("TumPlsPrim", "btnTumPlsPrim", "grdPrimTum",
                                        "EXEC ap_PlasiyerPrim :PLASIYERKODU,:BASLAMA,:BITIS", "dtTumPrimBaslangic",
                                        "dtTumPrimBitis", "BASLAMA", "BITIS");
-    tum.kolonlar = primKolonlari(std::move(tumPrimKolonlariV));
+    tum.kolonlar = std::move(tumPrimKolonlariV);
     tum.secici = QStringLiteral("cmbPrimPlasiyer");
     tum.seciciParametresi = QStringLiteral("PLASIYERKODU");
     tum.bagla = [c](db::Query&) { return c->GirisYapildi; };
