@@ -971,3 +971,12 @@ CREATE TABLE TB_ZIYARET (
     notlar      TEXT COLLATE NOCASE,
     PRIMARY KEY (cari_kod, tarih)
 ) WITHOUT ROWID;
+
+-- The representative card of a salesman as customers see it in the
+-- representative box: his name, mobile phone and e-mail, by salesman code.
+CREATE TABLE TB_PLSKAYIT (
+    KOD         TEXT COLLATE NOCASE PRIMARY KEY,
+    ACIKLAMA    TEXT COLLATE NOCASE,
+    CEPTEL      TEXT COLLATE NOCASE,
+    EMAIL       TEXT COLLATE NOCASE
+) WITHOUT ROWID;

@@ -1592,6 +1592,69 @@ void writeCardPayments(SqliteFile& db, const World& w)
         .text("TELEODEME").text("https://teleodeme.dovanel-demo.com.tr/").integer(1).run();
 }
 
+// The salesman tools: the representative cards of salesmen P01..P05 (P06
+// has none), searches of P01's customers over the last days and two of them
+// connected now (121 and 122; 120's login of yesterday is closed).
+void writeSalesmanTools(SqliteFile& db, const World& w)
+{
+    const Dates& d = w.dates;
+    for (const Staff& s : w.staff) {
+        if (s.type != 1 || s.login == "P06") continue;
+        db.insertRow("TB_PLSKAYIT", {{"KOD", QString::fromStdString(s.salesmanCode)},
+                                     {"ACIKLAMA", QString::fromStdString(s.name)},
+                                     {"CEPTEL", QString::fromStdString(s.phone)},
+                                     {"EMAIL", QString::fromStdString(s.email)}});
+    }
+    struct Login {
+        int id;
+        const char* customer;
+        int terminal;
+        const char* wan;
+        const char* lan;
+        int day, hour, minute;
+        bool open;
+    };
+    const Login logins[] = {
+        {9001, "120", 1, "85.105.44.12", "192.168.1.20", -1, 9, 5, false},
+        {9002, "121", 1, "78.186.20.7", "192.168.0.11", 0, 8, 40, true},
+        {9003, "122", 1, "", "10.10.1.15", 0, 9, 55, true},
+    };
+    for (const Login& l : logins) {
+        db.insertRow("tb_baglanti",
+                     {{"BAGLANTIID", l.id}, {"KULLANICI_KODU", l.customer}, {"CARI_KOD", l.customer},
+                      {"TERMINALNO", l.terminal}, {"ISPLASIYER", 0}, {"WANIP", l.wan}, {"LANIP", l.lan},
+                      {"SONUC", 1}, {"GIRIS_ZAMANI", QString::fromStdString(d.at(l.day, l.hour, l.minute))},
+                      {"CIKIS_ZAMANI", l.open ? QVariant() : QVariant(QString::fromStdString(d.at(l.day, 17, 30)))}});
+    }
+    struct Search {
+        const char* customer;
+        int login;
+        int day, hour, minute;
+        const char* restriction;
+        int found;
+        double active;
+    };
+    const Search searches[] = {
+        {"120", 9001, -1, 9, 12, "[Hızlı Arama]->{fren balata} ", 14, 7},
+        {"120", 9001, -1, 10, 3, "[Tedarikçi]->{%s} [Stok Durumu]->{Stokta Var} ", 38, 58},
+        {"120", 9001, -1, 11, 47, "[Hızlı Arama]->{yağ filtresi} ", 0, 162},
+        {"121", 9002, 0, 8, 44, "[Araç Marka]->{FIAT} [Araç Model]->{DOBLO} ", 22, 4},
+        {"121", 9002, 0, 9, 2, "[Hızlı Arama]->{amortisör} ", 9, 22},
+        {"121", 9002, 0, 9, 31, "[Kampanya]->{x} ", 41, 51},
+        {"122", 9003, 0, 10, 1, "[Orjinal Kodu]->{7701208265} ", 2, 6},
+        {"122", 9003, 0, 10, 14, "[Hızlı Arama]->{debriyaj seti} ", 6, 19},
+        {"121", 0, -3, 15, 20, "[Hızlı Arama]->{buji} ", 11, 35},
+    };
+    const std::string brand = brands()[0].name;
+    for (const Search& s : searches) {
+        QString text = QString::fromUtf8(s.restriction);
+        text.replace(QStringLiteral("%s"), QString::fromStdString(brand));
+        db.insertRow("TB_ARAMA", {{"KULLID", s.customer}, {"TERMINALNO", 1}, {"KISIT1", text}, {"SONUC", s.found},
+                                  {"AKTIFSURE", s.active}, {"LOGINID", s.login},
+                                  {"TARIH", QString::fromStdString(d.at(s.day, s.hour, s.minute))}});
+    }
+}
+
 void prepareBulkLoad(SqliteFile& db)
 {
     db.exec("PRAGMA page_size=16384; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
@@ -1677,6 +1740,7 @@ void writeCompany(const QString& path, const World& w, const DemoOptions& option
     writeCardPayments(db, w);
     writeFinanceLists(db, w);
     writeNotices(db, w);
+    writeSalesmanTools(db, w);
     db.exec("COMMIT");
     if (options.progress) options.progress(QStringLiteral("Şirket veritabanı: indeksler"));
     db.exec(w.scripts.at(":/server/company/indexes.sql"));
@@ -1990,7 +2054,7 @@ void createDemoDatabases(const QString& dir, const DemoOptions& options)
 }
 
 // Raised whenever the generator writes different rows for the same options.
-constexpr int kGeneratorVersion = 13;
+constexpr int kGeneratorVersion = 14;
 
 qint32 demoDataStamp()
 {

@@ -12,6 +12,8 @@
 #include "shell/Properties.h"
 #include "shell/TextEncoding.h"
 #include "content/BannerEkrani.h"
+#include "content/TemsilciGoster.h"
+#include "finance/TahsilatSayfalari.h"
 #include "content/TfrmBildirim.h"
 #include "content/YuruyenYazi.h"
 #include "frame/TfrmListeMain.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -175,6 +178,8 @@ bool AyarlarYukle(AppContext& ctx, TfrmListeMain& window)
         ekranAnahtarlari(ctx, window);
     }
     kullaniciAnahtarlari(ctx, window);
+    // The representative box, decided once per login.
+    content::TemsilciGoster(window);
     return var;
 }
 
@@ -189,6 +194,28 @@ void AyarlarUygula(AppContext& ctx, TfrmListeMain& window)
     // the settings whenever its columns are built.
 
     window.setButtonVisible(QStringLiteral("btnSanalPos"), p.SanalPos);
+
+    // Default dates: the premium and query periods are this year, the
+    // salesman analyses today.
+    const QDate bugun = QDate::currentDate();
+    const std::pair<const char*, TarihAraligi> donemler[] = {
+        {"Prim", buYil(bugun)},
+        {"TumPrim", buYil(bugun)},
+        {"Sorgu", buYil(bugun)},
+        {"PAnaliz", bugunAraligi(bugun)},
+    };
+    for (const auto& [ad, aralik] : donemler) {
+        const QString on = QStringLiteral("dt") + QLatin1String(ad);
+        if (auto* k = window.findChild<finance::TarihKutusu*>(on + QStringLiteral("Baslangic")))
+            k->setTarih(aralik.bas);
+        if (auto* k = window.findChild<finance::TarihKutusu*>(on + QStringLiteral("Bitis")))
+            k->setTarih(aralik.bit);
+    }
+
+    // The salesman page opens on the order analysis.
+    if (auto* plasiyer = bul<QTabWidget>(window, "pgcPlasiyer"))
+        if (auto* sekme = plasiyer->findChild<QWidget*>(QStringLiteral("tabPlsSiparisAnaliz")))
+            plasiyer->setCurrentWidget(sekme);
 
     // The discount labels of the product information panel.
     const QString* iskonto[] = {&p.IskKolon1, &p.IskKolon2, &p.IskKolon3, &p.IskKolon4,
@@ -275,6 +302,8 @@ void PlasiyerListesiDoldur(AppContext& ctx, TfrmListeMain& window)
         combo->clear();
         for (const auto& [deger, metin] : kodlar)
             combo->addItem(metin, deger);
+        // Nobody is chosen until the user picks a salesman.
+        combo->setCurrentIndex(-1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "content/BannerEkrani.h"
 #include "content/WebSayfalari.h"
 #include "content/Bildirimler.h"
+#include "content/PlasiyerAnaliz.h"
 #include "data/CariIslemleri.h"
 #include "data/DataListeModul.h"
 #include "data/ProgramUser.h"
@@ -510,6 +511,9 @@ void TfrmListeMain::FormShow()
     finance::faturaEkranlariniYerlestir(*this);
     // Order closing and merging into a dispatch note, on the sales-support page.
     orders::kapamaEkranlariniYerlestir(*this);
+    // The salesman analyses and premiums, the customers' brand analysis and "Müşteri Bilgileri".
+    content::plasiyerAnalizleriniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdPrim")),
+                                           raporGridKolonlari(QStringLiteral("grdPrimTum")));
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();

@@ -35,4 +35,27 @@ private:
     QLabel* m_detail = nullptr;
 };
 
+// Shows the wait window for the time of one request and hides it again on
+// every way out. Without a window (tests) it does nothing.
+class BeklemePenceresi {
+public:
+    explicit BeklemePenceresi(TfrmPreloader* pencere) : m_pencere(pencere)
+    {
+        if (m_pencere) {
+            m_pencere->show();
+            m_pencere->repaint();
+        }
+    }
+    ~BeklemePenceresi()
+    {
+        if (m_pencere)
+            m_pencere->hide();
+    }
+    BeklemePenceresi(const BeklemePenceresi&) = delete;
+    BeklemePenceresi& operator=(const BeklemePenceresi&) = delete;
+
+private:
+    TfrmPreloader* m_pencere;
+};
+
 }  // namespace shell

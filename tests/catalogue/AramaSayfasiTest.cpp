@@ -62,6 +62,9 @@ protected:
         ctx.user = std::make_unique<data::TProgramUser>();
         bayi(QStringLiteral("120"));
         ctx.fBaglantiID = 4711;
+        // The search log starts empty: the demo's logged searches are not
+        // what these tests look at.
+        db::Query(*db.company(), QStringLiteral("DELETE FROM TB_ARAMA")).exec();
     }
 
     void bayi(const QString& code) { testsupport::demoBayi(*ctx.user, code, 2); }

@@ -45,7 +45,7 @@ TEST_F(UrunListesiAkisi, StockPageOpensOnTodaysArrivalsAndTheSalesmanPagesHoldTh
     ASSERT_NE(pgcStok, nullptr);
     QStringList sekmeler;
     for (int i = 0; i < pgcStok->count(); ++i) sekmeler << pgcStok->tabText(i);
-    EXPECT_EQ(sekmeler, (QStringList{"Bugün Giren Ürünler", "En Çok Satan Ürünler", "Alınan Ürünler"}));
+    EXPECT_EQ(sekmeler, (QStringList{"Bugün Giren Ürünler", "En Çok Satan Ürünler", "Alınan Ürünler", "Marka Satış Analizi"}));
     EXPECT_EQ(pgcStok->currentWidget()->objectName(), QStringLiteral("tabBugunGiren"));
     EXPECT_NE(orders::urunListesi(w, orders::ListeTuru::HareketsizStok), nullptr);
     EXPECT_NE(orders::urunListesi(w, orders::ListeTuru::FiyatiDegisen), nullptr);
