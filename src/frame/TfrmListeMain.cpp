@@ -19,6 +19,7 @@
 #include "finance/FaturaDetay.h"
 #include "finance/YaslandirmaSayfasi.h"
 #include "orders/basket/SepetSayfasi.h"
+#include "orders/BakiyeEkranlari.h"
 #include "orders/SiparisSayfalari.h"
 #include "orders/TakipListesiSayfalari.h"
 #include "orders/UrunListeleri.h"
@@ -507,6 +508,10 @@ void TfrmListeMain::FormShow()
     finance::tahsilatEkranlariniYerlestir(*this);
     // The invoice detail behind the statement, the BA/BS, bank and points tabs.
     finance::faturaEkranlariniYerlestir(*this);
+    // The order balances, the shipping lists, the return page and the basket's move to another customer.
+    orders::bakiyeEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdBekleyenIrsaliye")),
+                                       [this](const QString& no, const QString& cari, const QDate& tarih,
+                                              const QString& isim) { finance::faturaDetayGoster(*this, no, cari, tarih, isim); });
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
@@ -614,6 +619,10 @@ void TfrmListeMain::FormShow()
             if (!m_ctx.yetkiler.POS_KULLANIM)
                 setButtonVisible(QStringLiteral("btnSanalPos"), false);
         }
+        // 18. Salesmen see in whose baskets a product lies.
+        if (m_ctx.user->isSalesman())
+            if (auto* a = findChild<QAction*>(QStringLiteral("mnUrunSepetMusteri")))
+                a->setVisible(true);
         data::acilisKilitMesaji(m_ctx);
         if (m_closed)
             return;
@@ -628,6 +637,8 @@ void TfrmListeMain::FormShow()
         // 22. The required program version; a differing one runs the update.
         if (!diagnostics::acilisSurumKontrolu(*this))
             return;
+        // 23. The order balances at start (SiparisBakiyeGorunsun).
+        orders::siparisBakiyeAcilisi(*this);
     }
 
     // 25. Modal dialogs dim the screen behind them.
