@@ -27,6 +27,8 @@ ALLOWED = {
     ("orders/desk", "orders/basket"), ("orders/desk", "orders/erp"),
     ("orders/basket", "orders/erp"), ("orders", "orders/basket"),
     ("orders", "orders/desk"), ("orders", "orders/erp"),
+    ("orders/balance", "orders/basket"), ("orders/balance", "orders/lists"), ("orders/lists", "orders/basket"),
+    ("orders", "orders/balance"), ("orders", "orders/lists"),
     ("server", "platform"),
     ("platform/report", "platform/db"), ("platform/report", "platform/grid"),
 }

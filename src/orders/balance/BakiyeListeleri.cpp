@@ -1,7 +1,7 @@
 #include "orders/balance/BakiyeListeleri.h"
 
 #include "data/ProgramUser.h"
-#include "orders/ListeGridi.h"
+#include "orders/lists/ListeGridi.h"
 #include "orders/balance/BakiyeIslemleri.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSetModel.h"

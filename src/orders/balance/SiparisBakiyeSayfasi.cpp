@@ -4,7 +4,7 @@
 #include "catalogue/StokSorgulari.h"
 #include "catalogue/StokSunum.h"
 #include "data/ProgramUser.h"
-#include "orders/ListeGridi.h"
+#include "orders/lists/ListeGridi.h"
 #include "orders/balance/BakiyeIslemleri.h"
 #include "orders/balance/TfrmSiparisBakiyeIslemleri.h"
 #include "orders/basket/SiparisHesap.h"

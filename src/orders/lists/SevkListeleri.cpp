@@ -1,7 +1,7 @@
 #include "orders/lists/SevkListeleri.h"
 
 #include "data/ProgramUser.h"
-#include "orders/ListeGridi.h"
+#include "orders/lists/ListeGridi.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSetModel.h"
 #include "platform/grid/DataGrid.h"

@@ -1,6 +1,6 @@
 #include "orders/lists/TfrmStokSepetListesi.h"
 
-#include "orders/ListeGridi.h"
+#include "orders/lists/ListeGridi.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSetModel.h"
 #include "platform/grid/DataGrid.h"

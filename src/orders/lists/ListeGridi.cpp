@@ -1,4 +1,4 @@
-#include "orders/ListeGridi.h"
+#include "orders/lists/ListeGridi.h"
 
 #include "orders/basket/SiparisHesap.h"
 #include "platform/grid/DataGrid.h"
