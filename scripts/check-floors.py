@@ -28,6 +28,8 @@ ALLOWED = {
     ("orders/basket", "orders/erp"), ("orders", "orders/basket"),
     ("orders", "orders/desk"), ("orders", "orders/erp"),
     ("orders/kapama", "orders/erp"), ("orders/kapama", "orders/basket"), ("orders", "orders/kapama"),
+    ("orders/balance", "orders/basket"), ("orders/balance", "orders/lists"), ("orders/lists", "orders/basket"),
+    ("orders", "orders/balance"), ("orders", "orders/lists"),
     ("server", "platform"),
     ("platform/report", "platform/db"), ("platform/report", "platform/grid"),
 }

@@ -1,5 +1,9 @@
 #include "data/CariKisit.h"
 
+#include "data/ProgramUser.h"
+#include "platform/db/Query.h"
+#include "shell/AppContext.h"
+
 namespace data {
 
 namespace {
@@ -167,6 +171,37 @@ QVector<KisitKosulu> cariKoduKosullari(const QVector<KisitKosulu>& kosullar, con
         out.push_back({column, k.values});
     }
     return out;
+}
+
+db::RowSet izinliCariler(shell::AppContext& ctx, const QString& cariKod)
+{
+    const TProgramUser& u = *ctx.user;
+    const CariKisiti kisit = cariKisiti(u.PlasiyerCariKisit);
+    if (!kisit.kullanilabilir() || cariKod.isEmpty())
+        return db::RowSet();
+    QStringList sql{QStringLiteral("SELECT CARI_KOD,CARI_ISIM FROM TB_CARISABIT WHERE CARI_KOD=:CARIKOD")};
+    if (!u.CariPlasiyerKodu.isEmpty())
+        sql << QStringLiteral("AND PLASIYER_KODU =:PLASIYERKODU");
+    const QVector<KisitKosulu> kosullar = cariKoduKosullari(kisit.kosullar, QStringLiteral("TB_CARISABIT.CARI_KOD"));
+    QVector<std::pair<QString, QString>> degerler;
+    for (int k = 0; k < kosullar.size(); ++k) {
+        QStringList yerler;
+        for (int v = 0; v < kosullar[k].values.size(); ++v) {
+            const QString ad = QStringLiteral("KISIT%1_%2").arg(k).arg(v);
+            yerler << QLatin1Char(':') + ad;
+            degerler.push_back({ad, kosullar[k].values[v]});
+        }
+        // A condition without values lets nobody through.
+        sql << (yerler.isEmpty() ? QStringLiteral("AND 1=0")
+                                 : QStringLiteral("AND %1 IN (%2)").arg(kosullar[k].column, yerler.join(QLatin1Char(','))));
+    }
+    db::Query q(*ctx.company, sql);
+    q.bindText(QStringLiteral("CARIKOD"), cariKod);
+    if (!u.CariPlasiyerKodu.isEmpty())
+        q.bindText(QStringLiteral("PLASIYERKODU"), u.CariPlasiyerKodu);
+    for (const auto& [ad, deger] : degerler)
+        q.bindText(ad, deger);
+    return q.open();
 }
 
 }  // namespace data

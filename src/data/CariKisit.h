@@ -8,6 +8,13 @@
 
 #include <optional>
 
+namespace db {
+class RowSet;
+}
+namespace shell {
+struct AppContext;
+}
+
 namespace data {
 
 // One condition of a salesman's customer restriction: the column's value is
@@ -50,5 +57,14 @@ CariKisiti cariKisiti(const QStringList& plasiyerCariKisit);
 // qualified by the source's name; like the columns it must be the program's
 // own text. The values stay as they are, to be bound.
 QVector<KisitKosulu> cariKoduKosullari(const QVector<KisitKosulu>& kosullar, const QString& kodKolonu);
+
+// A customer code as the salesman's customer look-up would let him choose
+// it: "SELECT CARI_KOD,CARI_ISIM FROM TB_CARISABIT WHERE CARI_KOD=:CARIKOD",
+// with the line "AND PLASIYER_KODU =:PLASIYERKODU" when the user has a
+// salesman code (CariPlasiyerKodu), and every condition of his restriction
+// list (PlasiyerCariKisit) bound as above. The row when he may choose the
+// customer; no row when the code is unknown, another salesman's, outside his
+// list, or when his list cannot be used.
+db::RowSet izinliCariler(shell::AppContext& ctx, const QString& cariKod);
 
 }  // namespace data

@@ -20,6 +20,7 @@
 #include "finance/FaturaDetay.h"
 #include "finance/YaslandirmaSayfasi.h"
 #include "orders/basket/SepetSayfasi.h"
+#include "orders/BakiyeEkranlari.h"
 #include "orders/SiparisSayfalari.h"
 #include "orders/TakipListesiSayfalari.h"
 #include "orders/UrunListeleri.h"
@@ -514,6 +515,10 @@ void TfrmListeMain::FormShow()
     // The salesman analyses and premiums, the customers' brand analysis and "Müşteri Bilgileri".
     content::plasiyerAnalizleriniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdPrim")),
                                            raporGridKolonlari(QStringLiteral("grdPrimTum")));
+    // The order balances, the shipping lists, the return page and the basket's move to another customer.
+    orders::bakiyeEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdBekleyenIrsaliye")),
+                                       [this](const QString& no, const QString& cari, const QDate& tarih,
+                                              const QString& isim) { finance::faturaDetayGoster(*this, no, cari, tarih, isim); });
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
@@ -621,6 +626,10 @@ void TfrmListeMain::FormShow()
             if (!m_ctx.yetkiler.POS_KULLANIM)
                 setButtonVisible(QStringLiteral("btnSanalPos"), false);
         }
+        // 18. Salesmen see in whose baskets a product lies.
+        if (m_ctx.user->isSalesman())
+            if (auto* a = findChild<QAction*>(QStringLiteral("mnUrunSepetMusteri")))
+                a->setVisible(true);
         data::acilisKilitMesaji(m_ctx);
         if (m_closed)
             return;
@@ -635,6 +644,8 @@ void TfrmListeMain::FormShow()
         // 22. The required program version; a differing one runs the update.
         if (!diagnostics::acilisSurumKontrolu(*this))
             return;
+        // 23. The order balances at start (SiparisBakiyeGorunsun).
+        orders::siparisBakiyeAcilisi(*this);
     }
 
     // 25. Modal dialogs dim the screen behind them.
