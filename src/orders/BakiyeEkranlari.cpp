@@ -8,6 +8,7 @@
 #include "orders/basket/SepetSayfasi.h"
 #include "orders/basket/SiparisEkle.h"
 #include "orders/basket/TfrmSepetCariDegisim.h"
+#include "orders/kapama/KapamaEkranlari.h"
 #include "orders/lists/IadeSayfasi.h"
 #include "orders/lists/SevkListeleri.h"
 #include "orders/lists/TfrmStokSepetListesi.h"
@@ -108,11 +109,19 @@ void bakiyeEkranlariniYerlestir(shell::PageHost& window, std::vector<grid::GridC
         };
     }
 
-    altSayfayaKoy<SiparisBakiyeIslemleriSayfasi>(window, "tabSatisDestek", "pgcSatisDestek", "tabSiparisBakiyeIslem",
-                                                 QStringLiteral("Sipariş Bakiye İşlemleri"));
+    // The desk's decisions open closing (cancel) or merging (ship) with the
+    // decisions loaded; "Sevke Hazır" opens merging with the open lines.
+    if (auto* islem = altSayfayaKoy<SiparisBakiyeIslemleriSayfasi>(window, "tabSatisDestek", "pgcSatisDestek",
+                                                                   "tabSiparisBakiyeIslem",
+                                                                   QStringLiteral("Sipariş Bakiye İşlemleri"))) {
+        islem->SiparisKapatmaAc = [w](const QString& cari) { siparisKapatmaAc(*w, cari, true); };
+        islem->SiparisBirlestirmeAc = [w](const QString& cari) { siparisBirlestirmeAc(*w, cari, true); };
+    }
     if (auto* hazir = altSayfayaKoy<SevkeHazirSayfasi>(window, "tabSatisDestek", "pgcSatisDestek", "tabSevkeHazir",
-                                                        QStringLiteral("Sevke Hazır")))
+                                                        QStringLiteral("Sevke Hazır"))) {
         hazir->ModalIzleme = [w](bool kurulu) { w->setModalHandlers(kurulu); };
+        hazir->SiparisBirlestirmeAc = [w](const QString& cari) { siparisBirlestirmeAc(*w, cari, false); };
+    }
     altSayfayaKoy<SevkEdilemeyenSayfasi>(window, "tabSatisDestek", "pgcSatisDestek", "tabSevkEdilemeyen",
                                          QStringLiteral("Sevk Edilemeyen"));
     if (auto* irsaliye = altSayfayaKoy<BekleyenIrsaliyeSayfasi>(window, "tabSatisDestek", "pgcSatisDestek",

@@ -6,6 +6,7 @@
 #include "data/DataFixture.h"
 
 #include "frame/TfrmListeMain.h"
+#include "orders/balance/BakiyeListeleri.h"
 #include "orders/desk/SiparisOnaySayfasi.h"
 #include "orders/kapama/TfrmSiparisBirlestirme.h"
 #include "platform/grid/DataGrid.h"
@@ -124,30 +125,36 @@ TEST_F(KapamaAkisi, OrderDeskTurnsDealerOrdersIntoDispatchNotes)
             << "line " << kont.toStdString() << " was delivered";
     }
 
-    // 2. The dealer's ship operation, from the sales-support button.
+    // 2. The dealer's ship operation: a double click on its row of the
+    // desk's "Sipariş Bakiye İşlemleri" opens merging with it loaded.
     const db::RowSet sevk = q(QStringLiteral(
         "SELECT o.inc_key_no, o.siparis_no, o.stok_kodu, l.FIRMA_DOVTUT, l.STRA_SIPKONT FROM tb_siparisbakiyeislem o "
         "JOIN erp.TBLSIPATRA l ON l.FISNO = o.siparis_no AND l.STOK_KODU = o.stok_kodu "
         "WHERE o.cari_kod = '120' AND o.islem = 'SEVK' AND o.durum = 'A'"));
     ASSERT_EQ(sevk.rowCount(), 1) << "the demo's ship operation of dealer 120";
     const double onceTeslim = sevk.toDouble(0, QStringLiteral("FIRMA_DOVTUT"));
-    auto* dugme = w.findChild<QPushButton*>(QStringLiteral("btnSiparisIrsaliyelestirme"));
-    ASSERT_NE(dugme, nullptr);
+    auto* kararlar = w.findChild<orders::SiparisBakiyeIslemleriSayfasi*>();
+    ASSERT_NE(kararlar, nullptr);
+    kararlar->yenile();
+    int sevkSatiri = -1;
+    for (int r = 0; r < kararlar->satirlar().rowCount(); ++r)
+        if (kararlar->satirlar().text(r, QStringLiteral("cari_kod")) == QLatin1String("120")
+            && kararlar->satirlar().text(r, QStringLiteral("islem")).compare(QLatin1String("SEVK"), Qt::CaseInsensitive) == 0)
+            sevkSatiri = r;
+    ASSERT_GE(sevkSatiri, 0);
     dialogs.answerExec([&](QDialog& d) {
         auto* f = qobject_cast<orders::TfrmSiparisBirlestirme*>(&d);
         EXPECT_NE(f, nullptr);
         if (!f) return int(QDialog::Rejected);
-        f->findChild<QLineEdit*>(QStringLiteral("edtCariKodu"))->setText(QStringLiteral("120"));
-        f->cariKoduKontrol();
-        f->findChild<QCheckBox*>(QStringLiteral("chkBakiyeIslem"))->setChecked(true);
-        f->findChild<QPushButton*>(QStringLiteral("btnStoklariGetir"))->click();
+        EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("edtCariKodu"))->text(), QStringLiteral("120"));
+        EXPECT_TRUE(f->findChild<QCheckBox*>(QStringLiteral("chkBakiyeIslem"))->isChecked());
         EXPECT_EQ(f->liste().rowCount(), 1);
         f->grid()->selectAll();
         dialogs.answerConfirm(true);
         f->findChild<QPushButton*>(QStringLiteral("btnIrsaliyeOlustur"))->click();
         return int(QDialog::Accepted);
     });
-    dugme->click();
+    kararlar->satirCiftTiklandi(sevkSatiri);
     EXPECT_NE(sonIrsaliye(), irsaliye) << dialogs.messageTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_GT(sayi(QStringLiteral("SELECT FIRMA_DOVTUT FROM erp.TBLSIPATRA WHERE FISNO = '%1' AND STRA_SIPKONT = %2")
                        .arg(sevk.text(0, QStringLiteral("siparis_no")), sevk.text(0, QStringLiteral("STRA_SIPKONT")))),
