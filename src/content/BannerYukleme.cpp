@@ -3,7 +3,10 @@
 #include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
 
+#include <QCoreApplication>
+#include <QMutex>
 #include <QScopeGuard>
+#include <QWaitCondition>
 
 #include <exception>
 
@@ -59,14 +62,57 @@ void bannerOku(db::Connection& baglanti, const QString& konum, BannerTablosu& he
     }
 }
 
+namespace {
+
+// Loads still running when the program ends: the application object waits
+// for them as it goes, so that no load decodes pictures while the process
+// tears down what it uses.
+struct CalisanYuklemeler {
+    QMutex kilit;
+    QWaitCondition bitti;
+    int sayi = 0;
+};
+
+CalisanYuklemeler& calisanYuklemeler()
+{
+    static CalisanYuklemeler c;
+    return c;
+}
+
+void yuklemelerinBitmesiniBekle()
+{
+    CalisanYuklemeler& c = calisanYuklemeler();
+    QMutexLocker kilit(&c.kilit);
+    while (c.sayi > 0)
+        c.bitti.wait(&c.kilit);
+}
+
+}  // namespace
+
 TBannerThread::TBannerThread(db::ConnectionPtr baglanti, QString konum)
     : fBaglanti(std::move(baglanti))
     , fBannerLR(std::move(konum))
 {
+    static const bool bekleniyor = [] {
+        qAddPostRoutine(&yuklemelerinBitmesiniBekle);
+        return true;
+    }();
+    (void)bekleniyor;
+    CalisanYuklemeler& c = calisanYuklemeler();
+    QMutexLocker kilit(&c.kilit);
+    ++c.sayi;
 }
 
 void TBannerThread::run()
 {
+    // Counted from construction (the strip starts every load it makes)
+    // until this load has handed back everything it used.
+    const auto sayildi = qScopeGuard([] {
+        CalisanYuklemeler& c = calisanYuklemeler();
+        QMutexLocker kilit(&c.kilit);
+        --c.sayi;
+        c.bitti.wakeAll();
+    });
     fmemData.clear();
     if (!fBaglanti) {
         hata = QStringLiteral("Bağlantı yok");
