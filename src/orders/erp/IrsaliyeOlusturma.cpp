@@ -36,23 +36,6 @@ QDate tarihOku(const QVariant& v)
     return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
-// Company and kernel are closed in every case; a failure of theirs counts
-// only when nothing failed before.
-void kapat(NetsisBaglami& nb, std::unique_ptr<ISirket>& sirket, std::unique_ptr<IKernel>& kernel,
-           std::exception_ptr& hata)
-{
-    try {
-        SirketClose(std::move(sirket));
-    } catch (...) {
-        if (!hata) hata = std::current_exception();
-    }
-    try {
-        KernelClose(nb, std::move(kernel));
-    } catch (...) {
-        if (!hata) hata = std::current_exception();
-    }
-}
-
 }  // namespace
 
 BirlestirmeKalemi BirlestirmeKalemi::oku(const db::RowSet& r, int i)
@@ -235,7 +218,7 @@ IrsaliyeSonucu irsaliyeOlustur(IrsaliyeOrtami& o, IrsaliyeIstegi& istek)
     if (hata) {
         t.rollback();
         belge.reset();
-        kapat(nb, sirket, kernel, hata);
+        SirketVeKernelKapat(nb, sirket, kernel, hata);
         try {
             std::rethrow_exception(hata);
         } catch (const IslemIptal&) {
@@ -270,7 +253,7 @@ IrsaliyeSonucu irsaliyeOlustur(IrsaliyeOrtami& o, IrsaliyeIstegi& istek)
     }
     // 11. Company and kernel closed.
     belge.reset();
-    kapat(nb, sirket, kernel, baskiHatasi);
+    SirketVeKernelKapat(nb, sirket, kernel, baskiHatasi);
     if (baskiHatasi) std::rethrow_exception(baskiHatasi);
     return IrsaliyeSonucu::Olusturuldu;
 }

@@ -89,4 +89,19 @@ void SirketClose(std::unique_ptr<ISirket> sirket)
     sirket->cikisYap();  // the unique_ptr releases it whether or not this throws
 }
 
+void SirketVeKernelKapat(NetsisBaglami& baglam, std::unique_ptr<ISirket>& sirket, std::unique_ptr<IKernel>& kernel,
+                         std::exception_ptr& hata)
+{
+    try {
+        SirketClose(std::move(sirket));
+    } catch (...) {
+        if (!hata) hata = std::current_exception();
+    }
+    try {
+        KernelClose(baglam, std::move(kernel));
+    } catch (...) {
+        if (!hata) hata = std::current_exception();
+    }
+}
+
 }  // namespace orders::erp

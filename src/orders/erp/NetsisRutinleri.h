@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -63,5 +64,10 @@ std::unique_ptr<ISirket> SirketCreate(NetsisBaglami& baglam, IKernel& kernel, in
 // Logs the company off and releases it (nothing when none is given). The
 // company is released even when logging off fails; that failure is passed on.
 void SirketClose(std::unique_ptr<ISirket> sirket);
+
+// Closes the company, then the kernel, whatever happened before; a failure
+// of theirs is kept in `hata` only when nothing failed before.
+void SirketVeKernelKapat(NetsisBaglami& baglam, std::unique_ptr<ISirket>& sirket, std::unique_ptr<IKernel>& kernel,
+                         std::exception_ptr& hata);
 
 }  // namespace orders::erp

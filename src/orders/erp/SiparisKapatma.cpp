@@ -182,16 +182,7 @@ void siparisleriKapat(KapatmaOrtami& o, int subeKodu, const QVector<KapatilacakK
     } catch (...) {
         hata = std::current_exception();
     }
-    try {
-        SirketClose(std::move(sirket));
-    } catch (...) {
-        if (!hata) hata = std::current_exception();
-    }
-    try {
-        KernelClose(nb, std::move(kernel));
-    } catch (...) {
-        if (!hata) hata = std::current_exception();
-    }
+    SirketVeKernelKapat(nb, sirket, kernel, hata);
     if (!hata) return;
     try {
         std::rethrow_exception(hata);
