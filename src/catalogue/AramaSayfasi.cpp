@@ -48,6 +48,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace catalogue {
@@ -385,6 +386,10 @@ void AramaSayfasi::panelKur()
     yukleyici("actTedarikciLoad", &AramaSayfasi::TedarikciLoad);
     yukleyici("actMarkaLoad", &AramaSayfasi::MarkaLoad);
     yukleyici("actAnaKategoriLoad", &AramaSayfasi::AnaKategoriLoad);
+
+    // The boxes and buttons have fixed sizes: the panel is never narrower
+    // than they need, whatever stands beside it.
+    m_panel->setMinimumWidth(std::max(548, rows->minimumSize().width()));
 }
 
 void AramaSayfasi::sonucKur()
