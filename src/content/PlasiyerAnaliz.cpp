@@ -62,6 +62,21 @@ QDate gunu(const QVariant& v)
     return QDate::fromString(v.toString().trimmed().left(10), Qt::ISODate);
 }
 
+// A premium grid's double click: the rows `acilir` allows open their invoice.
+std::function<void(int)> faturaAcici(shell::PageHost& host, AnalizSayfasi& sayfa,
+                                     bool (*acilir)(const db::RowSet&, int))
+{
+    return [h = &host, s = &sayfa, acilir](int satir) {
+        const db::RowSet& r = s->satirlar();
+        if (!acilir(r, satir))
+            return;
+        finance::faturaDetayGoster(*h, r.text(satir, QStringLiteral("BELGE_NO")),
+                                   r.text(satir, QStringLiteral("CARI_KOD")),
+                                   gunu(r.value(satir, QStringLiteral("TARIH"))),
+                                   r.text(satir, QStringLiteral("CARI_ISIM")));
+    };
+}
+
 // The salesman parameter: the user's own salesman code, NULL without one.
 void plasiyerBagla(db::Query& q, const QString& ad, const shell::AppContext& ctx)
 {
@@ -580,15 +595,7 @@ PlasiyerAnalizleri plasiyerAnalizleriniYerlestir(shell::PageHost& host, std::vec
     a.prim = yerlestir(host, kPlasiyer, kPgcPlasiyer, "tabPlsPrim", "Plasiyer Prim Hesabı", std::move(prim));
     if (AnalizSayfasi* s = a.prim) {
         // grdPlsPrimViewCellDblClick: a sales premium opens its invoice.
-        s->satirAcildi = [h, s](int satir) {
-            const db::RowSet& r = s->satirlar();
-            if (!satisPrimiMi(r, satir))
-                return;
-            finance::faturaDetayGoster(*h, r.text(satir, QStringLiteral("BELGE_NO")),
-                                       r.text(satir, QStringLiteral("CARI_KOD")),
-                                       gunu(r.value(satir, QStringLiteral("TARIH"))),
-                                       r.text(satir, QStringLiteral("CARI_ISIM")));
-        };
+        s->satirAcildi = faturaAcici(*h, *s, satisPrimiMi);
     }
 
     AnalizSayfasi::Tanim marka = aylik("PlsMarkaAnaliz", "btnMarkaAnaliz", "grdPlsMarkaAnaliz",
@@ -639,15 +646,7 @@ PlasiyerAnalizleri plasiyerAnalizleriniYerlestir(shell::PageHost& host, std::vec
         yerlestir(host, kSatisDestek, kPgcSatisDestek, "tabTumPlsPrim", "Tüm Plasiyer Prim Hesabı", std::move(tum));
     if (AnalizSayfasi* s = a.tumPrim) {
         // grdPrimViewDblClick: sales and return invoices open their document.
-        s->satirAcildi = [h, s](int satir) {
-            const db::RowSet& r = s->satirlar();
-            if (!faturaHareketiMi(r, satir))
-                return;
-            finance::faturaDetayGoster(*h, r.text(satir, QStringLiteral("BELGE_NO")),
-                                       r.text(satir, QStringLiteral("CARI_KOD")),
-                                       gunu(r.value(satir, QStringLiteral("TARIH"))),
-                                       r.text(satir, QStringLiteral("CARI_ISIM")));
-        };
+        s->satirAcildi = faturaAcici(*h, *s, faturaHareketiMi);
     }
 
     AnalizSayfasi::Tanim destek = aylik("StdMarkaAnaliz", "btnMarkaPlasiyer", "grdStdMarkaAnaliz",
