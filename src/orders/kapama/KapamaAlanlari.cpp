@@ -28,7 +28,8 @@ QPushButton* dugme(const QString& metin, const char* ad, QWidget* parent)
     return b;
 }
 
-QLineEdit* rehberliAlan(QWidget* parent, const char* ad, const char* dugmeAdi, std::function<void()> rehber)
+QLineEdit* rehberliAlan(shell::AppContext& ctx, QWidget* parent, const char* ad, const char* dugmeAdi,
+                        shell::TRehberListType tur, std::function<void()> secildi)
 {
     auto* kutu = new QWidget(parent);
     auto* h = new QHBoxLayout(kutu);
@@ -42,7 +43,12 @@ QLineEdit* rehberliAlan(QWidget* parent, const char* ad, const char* dugmeAdi, s
     b->setFocusPolicy(Qt::NoFocus);
     h->addWidget(alan, 1);
     h->addWidget(b);
-    QObject::connect(b, &QPushButton::clicked, kutu, [rehber = std::move(rehber)] { rehber(); });
+    QObject::connect(b, &QPushButton::clicked, kutu, [&ctx, alan, parent, tur, secildi = std::move(secildi)] {
+        const QString secilen = shell::TRehber::RehberCreate(ctx, tur, QStringList(), false, parent);
+        if (secilen.isEmpty()) return;
+        alan->setText(secilen);
+        secildi();
+    });
     return alan;
 }
 

@@ -5,6 +5,7 @@
 // user selected.
 
 #include "platform/grid/GridColumn.h"
+#include "shell/Rehber.h"
 
 #include <QString>
 #include <QVector>
@@ -27,9 +28,11 @@ inline const QString kPara = QStringLiteral(",0.00");
 
 QLabel* etiket(const QString& metin, QWidget* parent);
 QPushButton* dugme(const QString& metin, const char* ad, QWidget* parent);
-// A text field with a "..." button beside it that runs `rehber`; both sit in
-// one container widget (the field's parent).
-QLineEdit* rehberliAlan(QWidget* parent, const char* ad, const char* dugmeAdi, std::function<void()> rehber);
+// A text field with a "..." button beside it that opens the look-up of kind
+// `tur`; a choice goes into the field and `secildi` runs. Both sit in one
+// container widget (the field's parent).
+QLineEdit* rehberliAlan(shell::AppContext& ctx, QWidget* parent, const char* ad, const char* dugmeAdi,
+                        shell::TRehberListType tur, std::function<void()> secildi);
 // Enter in the field moves the focus on to the next field.
 void enterIleIlerle(QLineEdit* alan);
 // A column showing a date field as dd.MM.yyyy.

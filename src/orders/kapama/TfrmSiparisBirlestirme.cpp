@@ -61,17 +61,11 @@ void TfrmSiparisBirlestirme::kur()
     auto* ust = new QGridLayout;
     ust->setHorizontalSpacing(6);
 
-    m_siparisNo = kapama::rehberliAlan(this, "edtSiparisNo", "btnSiparisRehber", [this] {
-        const QString no = shell::TRehber::RehberCreate(m_ctx, shell::TRehberListType::rbMusteriSiparis, QStringList(), false, this);
-        if (no.isEmpty()) return;
-        m_siparisNo->setText(no);
+    m_siparisNo = kapama::rehberliAlan(m_ctx, this, "edtSiparisNo", "btnSiparisRehber", shell::TRehberListType::rbMusteriSiparis, [this] {
         listeyiKapat();
         siparisNoKontrol();
     });
-    m_cariKodu = kapama::rehberliAlan(this, "edtCariKodu", "btnCariRehber", [this] {
-        const QString kod = shell::TRehber::RehberCreate(m_ctx, shell::TRehberListType::rbCari, QStringList(), false, this);
-        if (kod.isEmpty()) return;
-        m_cariKodu->setText(kod);
+    m_cariKodu = kapama::rehberliAlan(m_ctx, this, "edtCariKodu", "btnCariRehber", shell::TRehberListType::rbCari, [this] {
         listeyiKapat();
         cariKoduKontrol();
     });

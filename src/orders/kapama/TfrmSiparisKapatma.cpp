@@ -56,17 +56,11 @@ void TfrmSiparisKapatma::kur()
         ust->addWidget(w, 0, sutun++);
     };
     if (m_tur == Tur::Siparis) {
-        m_siparisNo = kapama::rehberliAlan(this, "edtSiparisNo", "btnSiparisRehber", [this] {
-            const QString no = shell::TRehber::RehberCreate(m_ctx, shell::TRehberListType::rbMusteriSiparis, QStringList(), false, this);
-            if (no.isEmpty()) return;
-            m_siparisNo->setText(no);
+        m_siparisNo = kapama::rehberliAlan(m_ctx, this, "edtSiparisNo", "btnSiparisRehber", shell::TRehberListType::rbMusteriSiparis, [this] {
             listeyiKapat();
             siparisNoKontrol();
         });
-        m_cariKodu = kapama::rehberliAlan(this, "edtCariKodu", "btnCariRehber", [this] {
-            const QString kod = shell::TRehber::RehberCreate(m_ctx, shell::TRehberListType::rbCari, QStringList(), false, this);
-            if (kod.isEmpty()) return;
-            m_cariKodu->setText(kod);
+        m_cariKodu = kapama::rehberliAlan(m_ctx, this, "edtCariKodu", "btnCariRehber", shell::TRehberListType::rbCari, [this] {
             listeyiKapat();
             cariKoduKontrol();
         });
@@ -85,10 +79,7 @@ void TfrmSiparisKapatma::kur()
             if (!m_cariKodu->text().isEmpty()) cariKoduKontrol();
         });
     } else {
-        m_marka = kapama::rehberliAlan(this, "edtMarka", "btnMarkaRehber", [this] {
-            const QString marka = shell::TRehber::RehberCreate(m_ctx, shell::TRehberListType::rbMarka, QStringList(), false, this);
-            if (marka.isEmpty()) return;
-            m_marka->setText(marka);
+        m_marka = kapama::rehberliAlan(m_ctx, this, "edtMarka", "btnMarkaRehber", shell::TRehberListType::rbMarka, [this] {
             listeyiKapat();
         });
         ekle(QStringLiteral("Marka"), m_marka->parentWidget());
