@@ -77,6 +77,12 @@ public:
     {
         const QString ad = d.objectName();
         if (ad == QLatin1String("frmGirisEkrani")) {
+            // A user takes longer than this to type a code and a password;
+            // meanwhile the main window places its screens.
+            QElapsedTimer yazma;
+            yazma.start();
+            while (yazma.elapsed() < 300)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             d.findChild<QLineEdit*>(QStringLiteral("edtKullaniciKodu"))->setText(kullanici);
             d.findChild<QLineEdit*>(QStringLiteral("edtKullaniciSifre"))->setText(sifre);
             if (girisBasildi)

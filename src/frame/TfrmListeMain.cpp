@@ -487,38 +487,75 @@ void TfrmListeMain::showEvent(QShowEvent* event)
     }
 }
 
+void TfrmListeMain::ekranAdimlariniKur()
+{
+    m_yerlestirmeler = {
+        // The search page takes tabArama over from the frame's placeholder.
+        [this] {
+            if (!m_arama)
+                m_arama = catalogue::AramaSayfasi::yerlestir(*this);
+        },
+        // The ticker on the search page, the campaign and announcement page and the web catalogue page.
+        [this] { content::webSayfalariniYerlestir(*this); },
+        // The basket, ordering and order-desk screens, connected to the search page.
+        [this] { orders::siparisSayfalariniYerlestir(*this); },
+        // The catalogue's own windows behind the search page's hooks.
+        [this] { catalogue::katalogEkranlariniBagla(*this); },
+        // The product lists, the supplier picker, the OEM page and the catalogues.
+        [this] { orders::urunListeleriniYerlestir(*this); },
+        // The finance page and its account statement.
+        [this] { finance::finansSayfasiniYerlestir(*this); },
+        // The aging tab of the finance page and the salesman page's region aging list.
+        [this] {
+            finance::yaslandirmaEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdEkranYaslandirma")));
+        },
+        // The banners beside the search panel and the footer strip under the work area.
+        [this] { content::BannerEkrani::yerlestir(*this); },
+        // The salesman page's visit list and collection analysis.
+        [this] { finance::tahsilatEkranlariniYerlestir(*this); },
+        // The invoice detail behind the statement, the BA/BS, bank and points tabs.
+        [this] { finance::faturaEkranlariniYerlestir(*this); },
+        // Order closing and merging into a dispatch note, on the sales-support page.
+        [this] { orders::kapamaEkranlariniYerlestir(*this); },
+        // The salesman analyses and premiums, the customers' brand analysis and "Müşteri Bilgileri".
+        [this] {
+            content::plasiyerAnalizleriniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdPrim")),
+                                                   raporGridKolonlari(QStringLiteral("grdPrimTum")));
+        },
+        // The order balances, the shipping lists, the return page and the basket's move to another customer.
+        [this] {
+            orders::bakiyeEkranlariniYerlestir(
+                *this, raporGridKolonlari(QStringLiteral("grdBekleyenIrsaliye")),
+                [this](const QString& no, const QString& cari, const QDate& tarih, const QString& isim) {
+                    finance::faturaDetayGoster(*this, no, cari, tarih, isim);
+                });
+        },
+    };
+    m_yerlesen = 0;
+}
+
+void TfrmListeMain::sonrakiEkraniYerlestir()
+{
+    if (m_closed || m_yerlesen >= m_yerlestirmeler.size())
+        return;
+    m_yerlestirmeler[m_yerlesen++]();
+    if (m_yerlesen < m_yerlestirmeler.size())
+        QTimer::singleShot(0, this, [this] { sonrakiEkraniYerlestir(); });
+}
+
+void TfrmListeMain::ekranlariYerlestir()
+{
+    while (m_yerlesen < m_yerlestirmeler.size())
+        m_yerlestirmeler[m_yerlesen++]();
+}
+
 void TfrmListeMain::FormShow()
 {
-    // The search page takes tabArama over from the frame's placeholder.
-    if (!m_arama)
-        m_arama = catalogue::AramaSayfasi::yerlestir(*this);
-    // The ticker on the search page, the campaign and announcement page and the web catalogue page.
-    content::webSayfalariniYerlestir(*this);
-    // The basket, ordering and order-desk screens, connected to the search page.
-    orders::siparisSayfalariniYerlestir(*this);
-    // The catalogue's own windows behind the search page's hooks.
-    catalogue::katalogEkranlariniBagla(*this);
-    // The product lists, the supplier picker, the OEM page and the catalogues.
-    orders::urunListeleriniYerlestir(*this);
-    // The finance page and its account statement.
-    finance::finansSayfasiniYerlestir(*this);
-    // The aging tab of the finance page and the salesman page's region aging list.
-    finance::yaslandirmaEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdEkranYaslandirma")));
-    // The banners beside the search panel and the footer strip under the work area.
-    content::BannerEkrani::yerlestir(*this);
-    // The salesman page's visit list and collection analysis.
-    finance::tahsilatEkranlariniYerlestir(*this);
-    // The invoice detail behind the statement, the BA/BS, bank and points tabs.
-    finance::faturaEkranlariniYerlestir(*this);
-    // Order closing and merging into a dispatch note, on the sales-support page.
-    orders::kapamaEkranlariniYerlestir(*this);
-    // The salesman analyses and premiums, the customers' brand analysis and "Müşteri Bilgileri".
-    content::plasiyerAnalizleriniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdPrim")),
-                                           raporGridKolonlari(QStringLiteral("grdPrimTum")));
-    // The order balances, the shipping lists, the return page and the basket's move to another customer.
-    orders::bakiyeEkranlariniYerlestir(*this, raporGridKolonlari(QStringLiteral("grdBekleyenIrsaliye")),
-                                       [this](const QString& no, const QString& cari, const QDate& tarih,
-                                              const QString& isim) { finance::faturaDetayGoster(*this, no, cari, tarih, isim); });
+    // The screens that fill the pages are placed in the order below. With a
+    // login ahead they are placed one per event-loop turn while the login
+    // window waits for the user, and whatever is left at once after it, so
+    // the login window shows without waiting for them.
+    ekranAdimlariniKur();
 
     // 1. Tell the desktop that file associations may have changed.
     KabukYenile();
@@ -526,11 +563,16 @@ void TfrmListeMain::FormShow()
     // The session steps need the data module; a frame without one (tests of
     // the frame alone) shows only the frame.
     data::TDataListeModul* dm = m_ctx.dataModule.get();
+    if (!dm)
+        ekranlariYerlestir();
     if (dm) {
         // 2.-3. The login screen; without a login the run ends.
         data::GirisEkraniServisleri girisServisleri = data::GirisEkraniServisleri::program();
         diagnostics::girisGuncellemeServisleri(m_ctx, this, girisServisleri);
-        if (!data::runLogin(m_ctx, this, std::move(girisServisleri))) {
+        QTimer::singleShot(0, this, [this] { sonrakiEkraniYerlestir(); });
+        const bool girisYapildi = data::runLogin(m_ctx, this, std::move(girisServisleri));
+        ekranlariYerlestir();
+        if (!girisYapildi) {
             data::endRun(m_ctx);
             return;
         }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QButtonGroup;
 class QLabel;
@@ -124,6 +125,12 @@ private:
 
     void FormCreate();
     void FormShow();
+    // The screens that fill the pages, as steps in their order.
+    void ekranAdimlariniKur();
+    // The next step not yet run; the one after it follows in the next event-loop turn.
+    void sonrakiEkraniYerlestir();
+    // Every step not yet run, at once.
+    void ekranlariYerlestir();
     void FormClose();
     void GorunumUygula();
     void KabukYenile();
@@ -150,6 +157,8 @@ private:
     std::unique_ptr<TFormArkaplan> m_arkaplan;
     ModalWatcher* m_modalWatcher = nullptr;
     qint64 m_aktifSaniye = 0;
+    std::vector<std::function<void()>> m_yerlestirmeler;
+    size_t m_yerlesen = 0;
     bool m_shown = false;
     bool m_closed = false;
 };

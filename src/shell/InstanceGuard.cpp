@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -13,6 +14,8 @@
 #include <stdexcept>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -68,18 +71,46 @@ bool someoneListens(const QString& serverName)
     return connected;
 }
 
-// Holds the lock file around one read-modify-write of the record.
+// Holds the lock file around one read-modify-write of the record. On Unix it
+// is an advisory lock on an open file: the system lets it go when the
+// process ends, however it ends, and taking it writes nothing to disk (a
+// lock file's forced write cost a start up to a tenth of a second).
 class RecordLock {
 public:
     explicit RecordLock(const QString& key)
+#ifndef Q_OS_UNIX
         : m_file(QDir(QDir::tempPath()).filePath(key + QStringLiteral(".lock")))
+#endif
     {
+#ifdef Q_OS_UNIX
+        const QByteArray path = QFile::encodeName(QDir(QDir::tempPath()).filePath(key + QStringLiteral(".flock")));
+        m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0) {
+            if (m_fd >= 0)
+                ::close(m_fd);
+            throw std::runtime_error("the instance record's lock file cannot be created in the temporary folder");
+        }
+#else
         if (!m_file.lock())
             throw std::runtime_error("the instance record's lock file cannot be created in the temporary folder");
+#endif
     }
+    ~RecordLock()
+    {
+#ifdef Q_OS_UNIX
+        ::flock(m_fd, LOCK_UN);
+        ::close(m_fd);
+#endif
+    }
+    RecordLock(const RecordLock&) = delete;
+    RecordLock& operator=(const RecordLock&) = delete;
 
 private:
+#ifdef Q_OS_UNIX
+    int m_fd = -1;
+#else
     QLockFile m_file;
+#endif
 };
 
 InstanceRecord readRecord(const QSharedMemory& memory)

@@ -4,6 +4,7 @@
 #include "data/DataFixture.h"
 
 #include "catalogue/AramaSayfasi.h"
+#include "orders/basket/SepetSayfasi.h"
 #include "data/CariIslemleri.h"
 #include "finance/BolgeYaslandirma.h"
 #include "platform/grid/DataGrid.h"
@@ -175,6 +176,35 @@ TEST_F(FirstShow, AnotherCustomerRepeatsTheSearchForItsPricesUnlessTheBasketIsIn
     data::MusteriYukle(*ctx, QStringLiteral("122"), 1);
     EXPECT_EQ(aramaSayisi(), once + 1);
     EXPECT_EQ(w.workArea()->currentWidget(), w.page(QStringLiteral("tabSepet")));
+}
+
+// The login window opens before the pages' screens are placed; they are
+// placed one per event-loop turn while it waits, and all are in place once
+// the login is through.
+TEST_F(FirstShow, TheLoginWindowOpensBeforeThePagesAreFilled)
+{
+    workstation("Musteri", 1);
+    dialogs.allowUnusedAnswers();
+    shell::TfrmListeMain w(*ctx);
+    bool aramaGiristeVar = true;
+    bool aramaBirTurSonraVar = false;
+    bool sepetBirTurSonraVar = true;
+    dialogs.answerExec([&](QDialog& d) {
+        if (d.objectName() == QLatin1String("frmGirisEkrani")) {
+            aramaGiristeVar = w.arama() != nullptr;
+            QCoreApplication::processEvents();
+            aramaBirTurSonraVar = w.arama() != nullptr;
+            sepetBirTurSonraVar = w.findChild<orders::SepetSayfasi*>() != nullptr;
+        }
+        return login(d, QStringLiteral("120"), QStringLiteral("1234"));
+    });
+    w.show();
+    ASSERT_TRUE(ctx->GirisYapildi);
+    EXPECT_FALSE(aramaGiristeVar);
+    EXPECT_TRUE(aramaBirTurSonraVar);
+    EXPECT_FALSE(sepetBirTurSonraVar);
+    EXPECT_NE(w.findChild<orders::SepetSayfasi*>(), nullptr);
+    EXPECT_NE(w.findChild<QPushButton*>(QStringLiteral("btnYaslandirmaHesapla")), nullptr);
 }
 
 TEST_F(FirstShow, CancelledLoginClosesWithoutQuestionsOrLogout)

@@ -1,12 +1,12 @@
 #include "platform/web/Tarayici.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibrary>
 #include <QVBoxLayout>
-#include <QWebEngineCertificateError>
-#include <QWebEngineDownloadRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
+#include <QDebug>
 
 namespace web {
 
@@ -18,53 +18,43 @@ bool& webCacheKuruldu()
     return kuruldu;
 }
 
-QWebEngineProfile*& paylasilanProfil()
+using MotorYapici = Motor* (*)(QWidget* parent, bool paylasilanProfil, std::function<void(bool)>* bitti);
+
+// The web engine's module: next to the program, else where the build put it.
+// Loaded once, with the first engine; null when it cannot be loaded.
+MotorYapici motorYapici()
 {
-    static QWebEngineProfile* profil = nullptr;
-    return profil;
+    static MotorYapici yapici = [] () -> MotorYapici {
+        QStringList yollar{QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(BAYI_WEB_MOTOR_DOSYASI))};
+#ifdef BAYI_WEB_MOTOR_YOLU
+        yollar << QStringLiteral(BAYI_WEB_MOTOR_YOLU);
+#endif
+        for (const QString& yol : yollar) {
+            QLibrary modul(yol);
+            if (auto f = reinterpret_cast<MotorYapici>(modul.resolve("bayiWebMotoruYap")))
+                return f;
+            if (QFileInfo::exists(yol))
+                qWarning().noquote() << "web engine module not loaded:" << modul.errorString();
+        }
+        return nullptr;
+    }();
+    return yapici;
 }
 
-// Downloads are refused once per profile, whichever page asked.
-void indirmeleriReddet(QWebEngineProfile* profil)
-{
-    static QList<QWebEngineProfile*> korunan;
-    if (korunan.contains(profil))
-        return;
-    korunan << profil;
-    QObject::connect(profil, &QWebEngineProfile::downloadRequested, profil,
-                     [](QWebEngineDownloadRequest* istek) { istek->cancel(); });
-}
-
-// A view whose pop-ups ("target=_blank", window.open) load in itself.
-class TekPencereGorunumu : public QWebEngineView {
+// Where the web engine cannot be loaded the page says so instead.
+class MotorsuzSayfa : public Motor {
 public:
-    using QWebEngineView::QWebEngineView;
-
-protected:
-    QWebEngineView* createWindow(QWebEnginePage::WebWindowType) override { return this; }
-};
-
-class WebEngineMotoru : public Motor {
-public:
-    WebEngineMotoru(QWidget* parent, std::function<void(bool)> bitti) : m_view(new TekPencereGorunumu(parent))
+    explicit MotorsuzSayfa(QWidget* parent)
+        : m_label(new QLabel(QStringLiteral("Web sayfası gösterilemiyor."), parent))
     {
-        QWebEngineProfile* profil = paylasilanProfil() ? paylasilanProfil() : QWebEngineProfile::defaultProfile();
-        auto* sayfa = new QWebEnginePage(profil, m_view);
-        QObject::connect(sayfa, &QWebEnginePage::certificateError, sayfa,
-                         [](QWebEngineCertificateError hata) { hata.rejectCertificate(); });
-        m_view->setPage(sayfa);
-        indirmeleriReddet(profil);
-        QObject::connect(m_view, &QWebEngineView::loadFinished, m_view, [bitti = std::move(bitti)](bool ok) {
-            if (bitti)
-                bitti(ok);
-        });
+        m_label->setAlignment(Qt::AlignCenter);
     }
-    QWidget* widget() override { return m_view; }
-    void yukle(const QUrl& adres) override { m_view->load(adres); }
-    void yenile() override { m_view->reload(); }
+    QWidget* widget() override { return m_label; }
+    void yukle(const QUrl&) override {}
+    void yenile() override {}
 
 private:
-    QWebEngineView* m_view;  // owned by the parent widget
+    QLabel* m_label;
 };
 
 MotorFabrikasi& fabrika()
@@ -79,13 +69,9 @@ void TWebCache::kur()
 {
     if (webCacheKuruldu())
         return;
+    // The profile itself is made with the first page after this, so setting
+    // it up loads no web engine.
     webCacheKuruldu() = true;
-    // A stand-in engine in the tests: no profile to make.
-    if (fabrika())
-        return;
-    auto* profil = new QWebEngineProfile(qApp);  // off the record: memory only
-    profil->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    paylasilanProfil() = profil;
 }
 
 bool TWebCache::kuruldu()
@@ -121,8 +107,11 @@ void Tarayici::yukle(const QUrl& adres)
         auto bitti = [this](bool ok) { emit yuklendi(ok); };
         if (fabrika())
             m_motor = fabrika()(this, bitti);
-        else
-            m_motor = std::make_unique<WebEngineMotoru>(this, bitti);
+        else if (MotorYapici yap = motorYapici()) {
+            std::function<void(bool)> f = bitti;
+            m_motor.reset(yap(this, webCacheKuruldu(), &f));
+        } else
+            m_motor = std::make_unique<MotorsuzSayfa>(this);
         layout()->addWidget(m_motor->widget());
     }
     m_adres = adres;

@@ -65,8 +65,8 @@ private:
 // The web pages' shared browser profile: set up once after login, it keeps
 // its cache in memory only, so every run fetches the pages fresh and leaves
 // nothing on disk. Pages made before it is set up use the engine's default
-// profile. Without Qt WebEngine started (tests with a stand-in engine) it
-// only records that it was set up.
+// profile. Setting it up loads nothing: the profile is made with the first
+// page after it.
 class TWebCache {
 public:
     static void kur();
