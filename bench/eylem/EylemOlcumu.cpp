@@ -283,6 +283,12 @@ void kaydet(const char* bayi, const char* bos)
         o.girisYap();
         ara(o, QStringLiteral("filtre"));
     };
+    // The search page in front, as when the user types into its box (the
+    // dealer's first show may bring the finance page forward).
+    const auto aramaSayfasinda = [](Oturum& o) {
+        o.girisYap();
+        o.pencere->showPage(o.pencere->page(QStringLiteral("tabArama")));
+    };
     struct Eylem {
         const char* ad;
         bool plasiyer;
@@ -293,7 +299,9 @@ void kaydet(const char* bayi, const char* bos)
     const std::vector<Eylem> eylemler = {
         {"giris_bayi", false, hic, [](Oturum& o) { o.girisYap(); }, true},
         {"giris_plasiyer", true, hic, [](Oturum& o) { o.girisYap(); }, true},
-        {"hizli_arama", false, girisli, [](Oturum& o) { ara(o, QStringLiteral("filtre")); }, false},
+        // A word found in many product names (a long result), and a part code.
+        {"hizli_arama", false, aramaSayfasinda, [](Oturum& o) { ara(o, QStringLiteral("filtre")); }, false},
+        {"kod_arama", false, aramaSayfasinda, [](Oturum& o) { ara(o, QStringLiteral("ATP-1000011")); }, false},
         {"sepete_ekle", false, aramali,
          [](Oturum& o) {
              grid::DataGrid* g = o.arama()->grid();

@@ -34,7 +34,11 @@ bool TStokBilgi::BilgiGetir(db::Connection& connection, const QString& cariKodu)
     db::Query q(connection, QStringLiteral("EXEC ap_StokBilgiGetir :STOK_KODU,:CARIKOD"));
     q.bindText(QStringLiteral("STOK_KODU"), StokKodu);
     q.bindText(QStringLiteral("CARIKOD"), cariKodu);
-    const db::RowSet rows = q.open();
+    return urunuAl(q.open());
+}
+
+bool TStokBilgi::urunuAl(const db::RowSet& rows)
+{
     if (rows.isEmpty())
         return false;
     ListeFiat = rows.toDouble(0, QStringLiteral("LISTE_FIAT"));
@@ -54,14 +58,69 @@ bool TStokBilgi::BilgiGetir(db::Connection& connection, const QString& cariKodu)
     return true;
 }
 
+namespace {
+
+const QString kSepetSatiriSorgusu =
+    QStringLiteral("SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,OZELFIYAT from tb_sepet where stok_kodu=:stok_kodu\n"
+                   "and cari_kodu=:cari_kodu");
+
+QString sepetAnahtari(const QString& stokKodu, const QString& cariKodu)
+{
+    return stokKodu + QChar(0) + cariKodu;
+}
+
+double bekleyenMiktar(const db::RowSet& rows)
+{
+    if (rows.isEmpty())
+        return 0;
+    double miktar = 0;
+    return grid::readNumber(rows.value(0, 0), &miktar) ? miktar : 0;
+}
+
+}  // namespace
+
+double TStokBilgi::SiparisIcinGetir(db::Connection& connection, const QString& cariKodu, bool bekleyenDe)
+{
+    UrunBilgisiniTemizle();
+    m_okunanSepetSatiri.reset();
+    QStringList komut{QStringLiteral("EXEC ap_StokBilgiGetir :STOK_KODU,:CARIKOD;")};
+    if (bekleyenDe)
+        komut << QStringLiteral("EXEC ap_BekleyenSiparisMiktar :STOK_KODU,:CARIKOD;");
+    komut << kSepetSatiriSorgusu;
+    db::Query q(connection, komut);
+    q.bindText(QStringLiteral("STOK_KODU"), StokKodu);
+    q.bindText(QStringLiteral("CARIKOD"), cariKodu);
+    q.bindText(QStringLiteral("cari_kodu"), cariKodu);  // stok_kodu is STOK_KODU: names bind without regard to case
+    const QList<db::RowSet> sonuclar = q.openAll();
+    const qsizetype beklenen = bekleyenDe ? 3 : 2;
+    if (sonuclar.size() != beklenen) {
+        // A server that answers the batch otherwise is asked one by one.
+        BilgiGetir(connection, cariKodu);
+        return bekleyenDe ? SiparisKontrol(connection, cariKodu) : 0;
+    }
+    urunuAl(sonuclar.first());
+    m_okunanSepetSatiri = sonuclar.last();
+    m_okunanSepetAnahtari = sepetAnahtari(StokKodu, cariKodu);
+    return bekleyenDe ? bekleyenMiktar(sonuclar.at(1)) : 0;
+}
+
 void TStokBilgi::SepetKotrol(db::Connection& connection, const QString& cariKodu, shell::Dialogs& dialogs)
 {
-    db::Query q(connection,
-                QStringList{QStringLiteral("SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,OZELFIYAT from tb_sepet where stok_kodu=:stok_kodu"),
-                            QStringLiteral("and cari_kodu=:cari_kodu")});
+    if (m_okunanSepetSatiri && m_okunanSepetAnahtari == sepetAnahtari(StokKodu, cariKodu)) {
+        const db::RowSet rows = std::move(*m_okunanSepetSatiri);
+        m_okunanSepetSatiri.reset();
+        sepetSatiriniAl(rows, dialogs);
+        return;
+    }
+    m_okunanSepetSatiri.reset();
+    db::Query q(connection, kSepetSatiriSorgusu);
     q.bindText(QStringLiteral("stok_kodu"), StokKodu);
     q.bindText(QStringLiteral("cari_kodu"), cariKodu);
-    const db::RowSet rows = q.open();
+    sepetSatiriniAl(q.open(), dialogs);
+}
+
+void TStokBilgi::sepetSatiriniAl(const db::RowSet& rows, shell::Dialogs& dialogs)
+{
     if (rows.isEmpty()) {
         Yeni = true;
         SiparisMiktar = 0;
@@ -97,11 +156,7 @@ double bekleyenSiparisMiktari(db::Connection& connection, const QString& stokKod
     db::Query q(connection, QStringLiteral("EXEC ap_BekleyenSiparisMiktar :STOKKODU,:CARIKODU"));
     q.bindText(QStringLiteral("STOKKODU"), stokKodu);
     q.bindText(QStringLiteral("CARIKODU"), cariKodu);
-    const db::RowSet rows = q.open();
-    if (rows.isEmpty())
-        return 0;
-    double miktar = 0;
-    return grid::readNumber(rows.value(0, 0), &miktar) ? miktar : 0;
+    return bekleyenMiktar(q.open());
 }
 
 TStokBilgi& stokBilgi(shell::AppContext& ctx)

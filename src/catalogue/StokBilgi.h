@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/db/RowSet.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace db {
 class Connection;
@@ -48,6 +52,13 @@ public:
     // be shown or ordered by mistake. Database errors go to the caller.
     bool BilgiGetir(db::Connection& connection, const QString& cariKodu);
 
+    // What ordering the product needs from the server, read in one trip:
+    // the product as BilgiGetir loads it, the quantity still on order when
+    // `bekleyenDe` (else 0), and the customer's basket row, which the next
+    // SepetKotrol for the same product and customer takes instead of reading
+    // it again. Answers the quantity on order.
+    double SiparisIcinGetir(db::Connection& connection, const QString& cariKodu, bool bekleyenDe);
+
     // The customer's basket row for StokKodu: "SELECT inckeyno,miktar,... from
     // tb_sepet where stok_kodu=:stok_kodu and cari_kodu=:cari_kodu". Without a
     // row Yeni is true and the basket fields are empty (KayitNumarasi 0).
@@ -64,6 +75,14 @@ public:
     // Empties the fields BilgiGetir fills (not StokKodu, GonderimYeri or the
     // basket fields).
     void UrunBilgisiniTemizle();
+
+private:
+    bool urunuAl(const db::RowSet& rows);
+    void sepetSatiriniAl(const db::RowSet& rows, shell::Dialogs& dialogs);
+
+    // The basket row read ahead by SiparisIcinGetir, for this product and customer.
+    std::optional<db::RowSet> m_okunanSepetSatiri;
+    QString m_okunanSepetAnahtari;
 };
 
 // Quantity of a product still on order for a customer

@@ -20,7 +20,9 @@
 #include <QDir>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QFuture>
 #include <QScopeGuard>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTcpSocket>
 
 namespace data {
@@ -328,6 +330,47 @@ void TDataListeModul::bekleyerekCalistir(const std::function<void(db::Connection
         work(*dbSirket);
         return;
     }
+    db::ConnectionPtr isci = isciBaglantisi();
+    QFuture<void> acilis = m_isciAcilisi;
+    m_isciMesgul = true;
+    const auto son = qScopeGuard([this, isci] {
+        m_isciMesgul = false;
+        isciIziniAl(isci);
+    });
+    bekleme->runWhile([&](const shell::TfrmPreloader::Progress&) {
+        // An opening begun in the background is waited for, not repeated.
+        acilis.waitForFinished();
+        if (!isci->isOpen())
+            isci->open();
+        work(*isci);
+    }, kBeklemeGecikmesiMs);
+}
+
+void TDataListeModul::isciBaglantisiniHazirla()
+{
+    if (!m_ctx.preloader || m_isciMesgul || !dbSirket || !dbSirket->isOpen())
+        return;
+    db::ConnectionPtr isci = isciBaglantisi();
+    if (isci->isOpen() || m_isciAcilisi.isRunning())
+        return;
+    // A failure here is left to the first piece of work, which opens it again.
+    m_isciAcilisi = QtConcurrent::run([isci] {
+        try {
+            isci->open();
+        } catch (const db::Error&) {
+        }
+    });
+}
+
+void TDataListeModul::isciIziniAl(const db::ConnectionPtr& isci)
+{
+    for (const db::TraceEntry& e : isci->trace().entries())
+        m_traceAll.record(e);
+    isci->trace().clear();
+}
+
+db::ConnectionPtr TDataListeModul::isciBaglantisi()
+{
     if (!m_isci) {
         m_isci = makeConnection(m_ctx.programIdentity, false);
         // The worker records into the connection's own trace; the entries
@@ -344,19 +387,7 @@ void TDataListeModul::bekleyerekCalistir(const std::function<void(db::Connection
             }
         });
     }
-    db::ConnectionPtr isci = m_isci;
-    m_isciMesgul = true;
-    const auto son = qScopeGuard([this, isci] {
-        m_isciMesgul = false;
-        for (const db::TraceEntry& e : isci->trace().entries())
-            m_traceAll.record(e);
-        isci->trace().clear();
-    });
-    bekleme->runWhile([&](const shell::TfrmPreloader::Progress&) {
-        if (!isci->isOpen())
-            isci->open();
-        work(*isci);
-    }, kBeklemeGecikmesiMs);
+    return m_isci;
 }
 
 bool TDataListeModul::NetsisBaglan()

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -96,6 +97,10 @@ public:
     // closed company connection or while other such work runs, `work` runs
     // here on the company connection.
     void bekleyerekCalistir(const std::function<void(db::Connection&)>& work);
+    // Opens the worker's connection in the background once the user is
+    // logged in, so the first long piece of work does not wait for it.
+    // Work that comes meanwhile runs on the company connection.
+    void isciBaglantisiniHazirla();
 
     // --- Login and permissions.
 
@@ -172,7 +177,12 @@ private:
     LoginNetwork m_network;
     bool m_trace = false;
     mutable db::Trace m_traceAll;
+    db::ConnectionPtr isciBaglantisi();
+    // Hands the worker's trace entries over to the module's trace.
+    void isciIziniAl(const db::ConnectionPtr& isci);
     db::ConnectionPtr m_isci;
+    // The worker connection's opening in the background, while it runs.
+    QFuture<void> m_isciAcilisi;
     bool m_isciMesgul = false;
     QTimer m_connectTimeout;
     QByteArray m_pendingLine;

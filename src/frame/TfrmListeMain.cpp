@@ -698,6 +698,9 @@ void TfrmListeMain::FormShow()
     // 26. The ten-minute version check.
     if (dm)
         diagnostics::surumZamanlayicisiniBaslat(*this);
+    // The connection long work runs on opens now, while the user looks at the window.
+    if (dm && !m_closed)
+        dm->isciBaglantisiniHazirla();
 }
 
 void TfrmListeMain::setModalHandlers(bool installed)

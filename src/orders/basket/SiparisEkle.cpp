@@ -41,18 +41,20 @@ bool SiparisEkle(shell::AppContext& ctx, const SiparisEkleOrtami& ortam, const Q
     catalogue::TStokBilgi& stok = catalogue::stokBilgi(ctx);
     const data::TProgramUser& user = *ctx.user;
 
-    // 1. The product as the customer gets it.
+    // 1. The product as the customer gets it. The quantity still on order
+    // (step 3) and the customer's basket row (the dialog's) come in the same
+    // trip to the server.
     stok.StokKodu = stokKodu;
     stok.GonderimYeri = gonderimYeri;
-    stok.BilgiGetir(*ctx.company, user.CariKodu);
+    const bool siparisUyarisi = ctx.properties && ctx.properties->SiparisUyarisi;
+    const double bekleyen = stok.SiparisIcinGetir(*ctx.company, user.CariKodu, siparisUyarisi);
 
     // 2. The product's own warning.
     if (!stok.Uyari.isEmpty() && !ctx.dialogs.confirm(stok.Uyari))
         return false;
 
     // 3. Quantities of the product the customer still has on order.
-    if (ctx.properties && ctx.properties->SiparisUyarisi) {
-        const double bekleyen = stok.SiparisKontrol(*ctx.company, user.CariKodu);
+    if (siparisUyarisi) {
         if (bekleyen > 0
             && !ctx.dialogs.confirm(QStringLiteral("Bu stok daha önce sipariş geçilmiş ve bakiyede ")
                                     + grid::generalNumber(bekleyen)

@@ -11,6 +11,9 @@ namespace db {
 struct ExecResult {
     RowSet rows;           // the result set (empty, without columns, when none)
     qint64 rowsAffected = -1;
+    // Every result set of a batch that produced more than one, in order
+    // (empty otherwise: then `rows` is the only one).
+    QList<RowSet> sets;
 };
 
 // The driver side of a Connection. Each backend turns statement text with

@@ -46,6 +46,17 @@ RowSet Query::open()
     return m_conn.run(m_sql, m_params, m_timeout).rows;
 }
 
+QList<RowSet> Query::openAll()
+{
+    const auto read = [&] {
+        ExecResult r = m_conn.run(m_sql, m_params, m_timeout);
+        if (!r.sets.isEmpty()) return r.sets;
+        return r.rows.columnCount() > 0 ? QList<RowSet>{r.rows} : QList<RowSet>{};
+    };
+    if (m_retry) return m_conn.retryingRead(read);
+    return read();
+}
+
 qint64 Query::exec() { return m_conn.run(m_sql, m_params, m_timeout).rowsAffected; }
 
 }  // namespace db

@@ -39,6 +39,9 @@ public:
 
     // Runs the statement and returns its rows (empty when it returns none).
     RowSet open();
+    // Runs a batch and returns every result set it produced, in order: reads
+    // that one action needs together cost one trip to the server.
+    QList<RowSet> openAll();
     // Runs the statement and returns the number of rows it changed.
     qint64 exec();
 

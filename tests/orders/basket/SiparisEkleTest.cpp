@@ -413,6 +413,57 @@ TEST_F(SiparisEkleTest, QuantitiesStillOnOrderAreAskedAboutWhenTheSettingIsOn)
     EXPECT_EQ(dialogs.executed().size(), 1);
 }
 
+// What the product, its quantity on order and the basket row need from the
+// server is read in one batch, in that order, before any question; the
+// dialog then takes the basket row from it without reading it again.
+TEST_F(SiparisEkleTest, TheProductItsQuantityOnOrderAndTheBasketRowComeInOneTrip)
+{
+    const QString batch = QStringLiteral("EXEC ap_StokBilgiGetir :STOK_KODU,:CARIKOD; "
+                                         "EXEC ap_BekleyenSiparisMiktar :STOK_KODU,:CARIKOD; ") + kSepetKotrol;
+    baskasininSatiri(3);
+    for (const bool uyari : {true, false}) {
+        SCOPED_TRACE(uyari);
+        ctx.properties->SiparisUyarisi = uyari;
+        const int once = int(trace().entries().size());
+        dialogs.clearRecord();
+        dialogs.allowUnusedAnswers();
+        dialogs.answerConfirm(true).answerExec(QDialog::Rejected);
+        ekle();
+        QStringList gonderilen;
+        for (size_t i = size_t(once); i < trace().entries().size(); ++i)
+            gonderilen << testsupport::normalizedSql(trace().entries()[i].text);
+        const QString beklenen = testsupport::normalizedSql(
+            uyari ? batch : QString(batch).remove(QStringLiteral("EXEC ap_BekleyenSiparisMiktar :STOK_KODU,:CARIKOD; ")));
+        EXPECT_EQ(gonderilen, QStringList{beklenen});
+        // The row read ahead reached the dialog: the update form with its quantity.
+        EXPECT_FALSE(stok().Yeni);
+        EXPECT_EQ(stok().SiparisMiktar, 3);
+    }
+}
+
+// A basket row read ahead belongs to its product and customer only.
+TEST_F(SiparisEkleTest, ABasketRowReadAheadServesNoOtherProductOrCustomer)
+{
+    baskasininSatiri(3);
+    catalogue::TStokBilgi& s = stok();
+    s.StokKodu = kod;
+    s.SiparisIcinGetir(*ctx.company, QStringLiteral("120"), false);
+    s.SepetKotrol(*ctx.company, QStringLiteral("121"), dialogs);
+    EXPECT_TRUE(s.Yeni);
+    s.SiparisIcinGetir(*ctx.company, QStringLiteral("120"), false);
+    s.StokKodu = QStringLiteral("YOK-KOD");
+    s.SepetKotrol(*ctx.company, QStringLiteral("120"), dialogs);
+    EXPECT_TRUE(s.Yeni);
+    // Taken once: the next look-up reads the basket again.
+    s.StokKodu = kod;
+    s.SiparisIcinGetir(*ctx.company, QStringLiteral("120"), false);
+    s.SepetKotrol(*ctx.company, QStringLiteral("120"), dialogs);
+    EXPECT_FALSE(s.Yeni);
+    const int once = int(trace().entries().size());
+    s.SepetKotrol(*ctx.company, QStringLiteral("120"), dialogs);
+    EXPECT_EQ(int(trace().entries().size()), once + 1);
+}
+
 // ---------------------------------------------------------------- close checks
 
 TEST_F(SiparisEkleTest, CaseQuestionCompletesToWholeCasesOnYes)

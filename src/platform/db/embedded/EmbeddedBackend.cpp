@@ -360,7 +360,10 @@ ExecResult EmbeddedBackend::execute(const QString& sql, const Params& params, in
         struct Reset { qint64& d; ~Reset() { d = -1; } } reset{m_deadlineMs};
         return runBatch(sql, vars, 0);
     });
-    EmulatedLink::call(&result.rows);
+    if (result.sets.isEmpty())
+        EmulatedLink::call(&result.rows);
+    else
+        EmulatedLink::call(result.sets);
     return result;
 }
 
@@ -465,21 +468,20 @@ const QVector<EmbeddedBackend::Statement>& EmbeddedBackend::statements(const QSt
 ExecResult EmbeddedBackend::runBatch(const QString& text, Vars& vars, int depth)
 {
     ExecResult last;
-    bool haveRows = false;
+    QList<RowSet> sets;
     BatchState state;
     // A copy: a nested call may clear the cache while this batch runs.
     const QVector<Statement> parsed = statements(text);
     for (const Statement& statement : parsed) {
         bool hasResult = false;
         ExecResult r = runOne(statement.text, statement.solid, vars, depth, state, &hasResult);
-        if (hasResult) {
-            last.rows = std::move(r.rows);
-            haveRows = true;
-        }
+        if (hasResult) sets.push_back(std::move(r.rows));
         if (r.rowsAffected >= 0) last.rowsAffected = r.rowsAffected;
         if (state.returned) break;
     }
-    if (!haveRows) last.rows = RowSet();
+    // The last result is the batch's rows; a batch of several keeps them all.
+    if (!sets.isEmpty()) last.rows = sets.last();
+    if (sets.size() > 1) last.sets = std::move(sets);
     return last;
 }
 

@@ -47,17 +47,38 @@ qint64 EmulatedLink::wireBytes(const RowSet& rows)
     return bytes;
 }
 
+namespace {
+
+// One round trip, and one more for every doubling of the window the answer's
+// bytes need beyond the first.
+void crossing(qint64 bytes)
+{
+    qint64 trips = 1;
+    for (qint64 window = EmulatedLink::kWindowBytes; bytes > window; window *= 2)
+        ++trips;
+    g_roundTrips += trips;
+    if (const int ms = g_delayMs; ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms * trips));
+}
+
+}  // namespace
+
 void EmulatedLink::call(const RowSet* result)
 {
     if (!g_on)
         return;
-    qint64 trips = 1;
-    if (result && result->rowCount() > 0)
-        for (qint64 window = kWindowBytes, bytes = wireBytes(*result); bytes > window; window *= 2)
-            ++trips;
-    g_roundTrips += trips;
-    if (const int ms = g_delayMs; ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms * trips));
+    crossing(result && result->rowCount() > 0 ? wireBytes(*result) : 0);
+}
+
+void EmulatedLink::call(const QList<RowSet>& results)
+{
+    if (!g_on)
+        return;
+    qint64 bytes = 0;
+    for (const RowSet& r : results)
+        if (r.rowCount() > 0)
+            bytes += wireBytes(r);
+    crossing(bytes);
 }
 
 }  // namespace db

@@ -33,6 +33,8 @@ public:
     // A call that crosses the link: one round trip, and the extra windows of
     // its result. Nothing while the link is off.
     static void call(const RowSet* result = nullptr);
+    // The same for a batch: one round trip, its results' bytes together.
+    static void call(const QList<RowSet>& results);
 
     // The bytes a result would take on the wire (texts as UTF-16, other
     // values as 8 bytes, a little per row and per value).

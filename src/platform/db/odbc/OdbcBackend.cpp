@@ -26,9 +26,10 @@ void setTimeout(const odbc::Statement& st, int seconds)
 }
 
 // Executes a prepared, bound statement and consumes everything it returns:
-// the first result that has columns is kept, later ones are skipped, and the
-// row count is that of the last statement that changed rows. Output
-// parameters are complete only once this has returned.
+// the first result that has columns is the rows, a batch of several results
+// keeps them all in `sets`, and the row count is that of the last statement
+// that changed rows. Output parameters are complete only once this has
+// returned.
 ExecResult run(const odbc::Statement& st)
 {
     SQLHSTMT h = st.handle();
@@ -37,15 +38,12 @@ ExecResult run(const odbc::Statement& st)
     if (rc != SQL_NO_DATA) st.check(rc, "SQLExecute");
 
     ExecResult out;
-    bool haveRows = false;
+    QList<RowSet> sets;
     for (;;) {
         SQLSMALLINT columns = 0;
         st.check(SQLNumResultCols(h, &columns), "SQLNumResultCols");
         if (columns > 0) {
-            if (!haveRows) {
-                out.rows = odbc::fetchAll(h, columns);
-                haveRows = true;
-            }
+            sets.push_back(odbc::fetchAll(h, columns));
         } else {
             SQLLEN count = -1;
             if (succeeded(SQLRowCount(h, &count)) && count >= 0) out.rowsAffected = count;
@@ -54,6 +52,8 @@ ExecResult run(const odbc::Statement& st)
         if (rc == SQL_NO_DATA) break;
         st.check(rc, "SQLMoreResults");
     }
+    if (!sets.isEmpty()) out.rows = sets.first();
+    if (sets.size() > 1) out.sets = std::move(sets);
     return out;
 }
 
