@@ -102,7 +102,10 @@ private:
                               "FROM generate_series(1, :N) AS i"))
                 .bindInt(QStringLiteral("N"), kRows)
                 .exec();
-            db::Query(*c, QStringLiteral("ANALYZE okuma")).exec();
+            // Visibility and statistics settled, and the table read once, so
+            // that the case run first does not pay for the fresh rows.
+            db::Query(*c, QStringLiteral("VACUUM ANALYZE okuma")).exec();
+            db::Query(*c, QString::fromLatin1(kSelect)).open();
         } catch (const db::Error& e) {
             hataVer(QStringLiteral("the table could not be made: ") + e.driverText());
         }
