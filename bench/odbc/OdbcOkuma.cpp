@@ -9,9 +9,9 @@
 //   Odbc/okuma/qodbc  Qt's own ODBC plugin, forward-only, every value read
 //
 // Each reports rows_per_s, the rows read per second of wall time over all
-// iterations. The server is started on the first Odbc case and stopped when
-// the program ends; when it cannot start, the three cases say so and the
-// other benchmarks still run.
+// iterations, and page_faults, the pages mapped afresh per read. The server
+// is started on the first Odbc case and stopped when the program ends; when
+// it cannot start, the three cases say so and the other benchmarks still run.
 //
 //   ./build/bench/bayi-bench --benchmark_filter=Odbc --benchmark_format=json
 #include "LivePg.h"
@@ -25,6 +25,8 @@
 #include <chrono>
 #include <optional>
 #include <string>
+
+#include <sys/resource.h>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -130,6 +132,8 @@ void olc(benchmark::State& state, Oku&& oku)
 {
     double saniye = 0;
     qint64 satirlar = 0;
+    rusage ilk{};
+    getrusage(RUSAGE_SELF, &ilk);
     for (auto _ : state) {
         const auto basla = std::chrono::steady_clock::now();
         const std::optional<int> okunan = oku();
@@ -143,6 +147,12 @@ void olc(benchmark::State& state, Oku&& oku)
         satirlar += *okunan;
     }
     state.counters["rows_per_s"] = saniye > 0 ? double(satirlar) / saniye : 0;
+    // Pages the process had to map afresh per read: memory given back to the
+    // system between reads and taken again costs more than the reading on a
+    // virtual machine, and explains most of the spread between runs.
+    rusage son{};
+    getrusage(RUSAGE_SELF, &son);
+    state.counters["page_faults"] = double(son.ru_minflt - ilk.ru_minflt) / double(qMax<qint64>(state.iterations(), 1));
 }
 
 void okumaBayi(benchmark::State& state)
