@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-l10n-tools qt6-webengine-dev
   libgl-dev libxkbcommon-dev
   libsqlite3-dev sqlite3
-  unixodbc unixodbc-dev libsqliteodbc tdsodbc postgresql odbc-postgresql
+  unixodbc unixodbc-dev libsqliteodbc tdsodbc postgresql odbc-postgresql libqt6sql6-odbc
   libssl-dev libcurl4-openssl-dev
   libxlsxwriter-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -168,6 +168,40 @@ TEST_F(LivePgOdbc, EveryRowComesBackAroundTheFetchBlockEdges)
     }
 }
 
+
+TEST_F(LivePgOdbc, RepeatedTextsComeBackExactlyWhateverTheirPattern)
+{
+    // Bounded texts (bound to fetch buffers) over several blocks: a column of
+    // a few values with empty texts and NULLs among them, one cycling through
+    // more values than a reader might keep at hand, one whose values differ
+    // only in their last letter, and one that is unique for a long stretch
+    // before it starts repeating.
+    const RowSet r = Query(*conn, QStringLiteral(
+                                      "SELECT i AS NO, "
+                                      "CAST(CASE WHEN i % 11 = 0 THEN NULL WHEN i % 11 = 1 THEN '' ELSE 'Şube-' || (i % 3) END AS VARCHAR(20)) AS AZ, "
+                                      "CAST('Ürün-' || (i % 13) AS VARCHAR(20)) AS DONGU, "
+                                      "CAST('KODÇ' || chr(65 + i % 9) AS VARCHAR(20)) AS SON_HARF, "
+                                      "CAST(CASE WHEN i <= 300 THEN 'Tek-' || i ELSE 'Çok' END AS VARCHAR(20)) AS SONRA "
+                                      "FROM generate_series(1, 1000) AS i ORDER BY i"))
+                           .open();
+    ASSERT_EQ(r.rowCount(), 1000);
+    for (int row = 0; row < 1000; ++row) {
+        const int i = row + 1;
+        if (i % 11 == 0) {
+            ASSERT_TRUE(r.isNull(row, QStringLiteral("AZ"))) << row;
+        } else {
+            ASSERT_FALSE(r.isNull(row, QStringLiteral("AZ"))) << row;
+            ASSERT_EQ(r.text(row, QStringLiteral("AZ")), i % 11 == 1 ? QString() : QStringLiteral("Şube-%1").arg(i % 3)) << row;
+        }
+        ASSERT_EQ(r.text(row, QStringLiteral("DONGU")), QStringLiteral("Ürün-%1").arg(i % 13)) << row;
+        ASSERT_EQ(r.text(row, QStringLiteral("SON_HARF")), QStringLiteral("KODÇ") + QChar(u'A' + i % 9)) << row;
+        ASSERT_EQ(r.text(row, QStringLiteral("SONRA")), i <= 300 ? QStringLiteral("Tek-%1").arg(i) : QStringLiteral("Çok")) << row;
+    }
+    // A value met again is the same text, not a copy of it: rows far apart,
+    // in different fetch blocks.
+    EXPECT_EQ(r.value(1, QStringLiteral("AZ")).toString().constData(),
+              r.value(997, QStringLiteral("AZ")).toString().constData());
+}
 TEST_F(LivePgOdbc, ProcedureCallGivesBackOutputAndInOutParameters)
 {
     // SQL Server: ap_Topla @A int, @SONUC int OUTPUT, @ETIKET varchar OUTPUT.

@@ -15,6 +15,50 @@ constexpr SQLSMALLINT kSqlServerTime2 = -154;
 
 enum class ValueKind { Int32, Int64, Bool, Double, Date, Time, Timestamp, Text, Binary };
 
+// The last few distinct texts of one column. Columns such as brand, unit or
+// group repeat a handful of values down a whole result; a value met again is
+// handed out as another reference to the same text, so a large result holds
+// one copy of each instead of one allocation per row. A column that seldom
+// repeats itself (codes, names) stops being looked up after a trial.
+class RecentTexts {
+public:
+    QString take(const char16_t* text, qsizetype length)
+    {
+        if (m_looking) {
+            for (const QString& s : m_texts) {
+                // A slot never filled is null and stands for no value, not
+                // for the empty text.
+                if (s.size() == length && !s.isNull() &&
+                    std::memcmp(s.utf16(), text, size_t(length) * sizeof(char16_t)) == 0) {
+                    ++m_hits;
+                    return s;
+                }
+            }
+        }
+        QString s = QString::fromUtf16(text, length);
+        if (m_looking) {
+            m_texts[m_next] = s;
+            m_next = (m_next + 1) % kSlots;
+            if (++m_misses == kTrial && m_hits < kTrial) {
+                m_looking = false;
+                for (QString& t : m_texts) t = QString();
+            }
+        }
+        return s;
+    }
+
+private:
+    static constexpr int kSlots = 8;
+    // Misses after which a column that found fewer repeats than that is no
+    // longer looked up.
+    static constexpr int kTrial = 64;
+    QString m_texts[kSlots];
+    int m_next = 0;
+    int m_hits = 0;
+    int m_misses = 0;
+    bool m_looking = true;
+};
+
 struct Column {
     QString name;
     ValueKind kind = ValueKind::Text;
@@ -24,6 +68,7 @@ struct Column {
     bool isLong = false;      // read with SQLGetData
     std::vector<char> buffer; // elemBytes * rowset size, column-wise
     std::vector<SQLLEN> indicators;
+    RecentTexts recent;       // bound text only
 };
 
 void setKind(Column& c, ValueKind kind, SQLSMALLINT cType, SQLLEN bytes)
@@ -157,7 +202,7 @@ QVariant fixedValue(ValueKind kind, const char* p)
                     .arg(c.declaredSize));
 }
 
-QVariant boundValue(const Column& c, SQLULEN row)
+QVariant boundValue(Column& c, SQLULEN row)
 {
     const SQLLEN ind = c.indicators[row];
     if (ind == SQL_NULL_DATA) return QVariant();
@@ -166,7 +211,7 @@ QVariant boundValue(const Column& c, SQLULEN row)
     // The indicator gives the whole value's length; more than the buffer
     // holds means the driver cut it.
     if (ind == SQL_NO_TOTAL || ind > c.elemBytes - SQLLEN(sizeof(SQLWCHAR))) throwTruncated(c);
-    return QVariant(QString::fromUtf16(reinterpret_cast<const char16_t*>(p), ind / SQLLEN(sizeof(SQLWCHAR))));
+    return QVariant(c.recent.take(reinterpret_cast<const char16_t*>(p), ind / SQLLEN(sizeof(SQLWCHAR))));
 }
 
 // Reads a long value piece by piece. Text comes null-terminated in each

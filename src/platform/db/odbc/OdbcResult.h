@@ -21,6 +21,8 @@ constexpr int kMaxBoundTextChars = 4000;
 // usable size, binary) is fetched one row per call instead: the columns before
 // the first long one stay bound and the rest are read with SQLGetData, which
 // every driver allows only on a one-row rowset and after the bound columns.
+// A bound text that repeats one of its column's last few values shares that
+// value's text rather than allocating a copy.
 RowSet fetchAll(SQLHSTMT stmt, SQLSMALLINT columnCount);
 
 }  // namespace db::odbc
