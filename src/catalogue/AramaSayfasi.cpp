@@ -789,10 +789,7 @@ void AramaSayfasi::actBulExecute()
             sonuc = query.open();
         };
         // Over a slow line the window keeps painting while the server works.
-        if (m_ctx.dataModule && m_ctx.dataModule->dbSirket == m_ctx.company)
-            m_ctx.dataModule->bekleyerekCalistir(calistir);
-        else
-            calistir(*m_ctx.company);
+        data::bekleyerekCalistir(m_ctx, calistir);
         sonucuGoster(std::move(sonuc));
     }
 

@@ -326,7 +326,9 @@ void TDataListeModul::bekleyerekCalistir(const std::function<void(db::Connection
     shell::TfrmPreloader* bekleme = m_ctx.preloader;
     if (!dbSirket)
         throw db::Error(QStringLiteral("Şirket veritabanı bağlantısı yok"));
-    if (!bekleme || m_isciMesgul || !dbSirket->isOpen()) {
+    // Work inside a transaction of the company connection must see what the
+    // transaction wrote: it stays on that connection.
+    if (!bekleme || m_isciMesgul || !dbSirket->isOpen() || dbSirket->inTransaction()) {
         work(*dbSirket);
         return;
     }
@@ -459,6 +461,14 @@ void TDataListeModul::dropLine()
     m_connectTimeout.stop();
     m_pendingLine.clear();
     TCPClient->abort();
+}
+
+void bekleyerekCalistir(shell::AppContext& ctx, const std::function<void(db::Connection&)>& work)
+{
+    if (ctx.dataModule && ctx.company && ctx.dataModule->dbSirket == ctx.company)
+        ctx.dataModule->bekleyerekCalistir(work);
+    else
+        work(*ctx.company);
 }
 
 }  // namespace data

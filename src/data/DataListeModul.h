@@ -94,8 +94,8 @@ public:
     // connection opens on first use and is kept until the next login; it
     // serves one piece of work at a time and never this thread. Its
     // statements join trace() when the work ends. Without a wait window, on a
-    // closed company connection or while other such work runs, `work` runs
-    // here on the company connection.
+    // closed company connection, inside its transaction or while other such
+    // work runs, `work` runs here on the company connection.
     void bekleyerekCalistir(const std::function<void(db::Connection&)>& work);
     // Opens the worker's connection in the background once the user is
     // logged in, so the first long piece of work does not wait for it.
@@ -187,5 +187,11 @@ private:
     QTimer m_connectTimeout;
     QByteArray m_pendingLine;
 };
+
+// Long reads of a screen: through the data module's worker (the wait window
+// shows and the program paints) when the context's company connection is
+// the module's, as in the program; otherwise (tests of a page alone) here on
+// the company connection.
+void bekleyerekCalistir(shell::AppContext& ctx, const std::function<void(db::Connection&)>& work);
 
 }  // namespace data

@@ -48,14 +48,9 @@ const QString kVarsayilanPortal = QStringLiteral("https://ebelge.example.com");
 
 // The account reports can take long over a slow line: the work runs on the
 // data module's worker while the wait window shows and the program paints.
-// Without a data module (tests of the page alone) it runs on the company
-// connection here.
 void beklerken(shell::AppContext& ctx, const std::function<void(db::Connection&)>& work)
 {
-    if (ctx.dataModule && ctx.dataModule->dbSirket == ctx.company)
-        ctx.dataModule->bekleyerekCalistir(work);
-    else
-        work(*ctx.company);
+    data::bekleyerekCalistir(ctx, work);
 }
 
 QLineEdit* tutarKutusu(const char* ad, QWidget* parent)

@@ -4,6 +4,9 @@
 
 #include "catalogue/AramaSayfasi.h"
 #include "frame/TfrmListeMain.h"
+#include "orders/basket/SepetSayfasi.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/Types.h"
 #include "platform/db/embedded/EmulatedLink.h"
 #include "platform/grid/DataGrid.h"
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QTimer>
 
 namespace {
@@ -108,6 +112,57 @@ TEST_F(BekleyerekCalistir, AnErrorOfTheWorkIsHandedOnToTheCaller)
         satir = db::Query(c, QStringLiteral("SELECT 1 AS BIR")).open().rowCount();
     });
     EXPECT_EQ(satir, 1);
+}
+
+// Work inside a transaction of the company connection sees what the
+// transaction wrote: it runs there, not on the worker's connection.
+TEST_F(BekleyerekCalistir, InsideATransactionTheWorkStaysOnTheCompanyConnection)
+{
+    shell::TfrmPreloader bekleme;
+    ctx->preloader = &bekleme;
+    shell::TfrmListeMain w(*ctx);
+    girisYap(w);
+    db::Transaction t(*ctx->company);
+    db::Query(*ctx->company, QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = '120'")).exec();
+    db::Query(*ctx->company, QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES ('120', 'YENI-1', 1)")).exec();
+    db::Connection* kullanilan = nullptr;
+    int satir = -1;
+    ctx->dataModule->bekleyerekCalistir([&](db::Connection& c) {
+        kullanilan = &c;
+        satir = db::Query(c, QStringLiteral("SELECT stok_kodu FROM tb_sepet WHERE cari_kodu = '120'")).open().rowCount();
+    });
+    EXPECT_EQ(kullanilan, ctx->company.get());
+    EXPECT_EQ(satir, 1);
+    t.rollback();
+}
+
+// Opening the basket reads it and its covered totals on the worker, in that
+// order, and shows both.
+TEST_F(BekleyerekCalistir, TheBasketIsReadOnTheWorkerWithItsCoveredTotalsAfterIt)
+{
+    shell::TfrmPreloader bekleme;
+    ctx->preloader = &bekleme;
+    shell::TfrmListeMain w(*ctx);
+    girisYap(w);
+    auto* sepet = w.findChild<orders::SepetSayfasi*>();
+    ASSERT_NE(sepet, nullptr);
+    w.showPage(w.page(QStringLiteral("tabSepet")));
+    ctx->company->trace().clear();
+    const int once = int(trace().entries().size());
+    sepet->sepetAc();
+    EXPECT_EQ(aramaSayisi(ctx->company->trace()), 0);
+    int sepetSirasi = -1, karsilanabilirSirasi = -1;
+    for (int i = once; i < int(trace().entries().size()); ++i) {
+        const QString& t = trace().entries()[size_t(i)].text;
+        if (t == QLatin1String("ap_Sepet")) sepetSirasi = i;
+        if (t.contains(QLatin1String("ap_SepetKarsilanabilirTutar")) && karsilanabilirSirasi < 0) karsilanabilirSirasi = i;
+    }
+    ASSERT_GE(sepetSirasi, 0);
+    for (const db::TraceEntry& e : ctx->company->trace().entries())
+        EXPECT_NE(e.text, QStringLiteral("ap_Sepet"));
+    EXPECT_GT(sepet->findChild<QTableView*>()->model()->rowCount(), 0);
+    ASSERT_TRUE(ctx->properties->SepetKarsilanabilir);
+    EXPECT_GT(karsilanabilirSirasi, sepetSirasi);
 }
 
 }  // namespace

@@ -494,8 +494,17 @@ void SepetSayfasi::sepetAc()
     if (!m_karTut)
         karsilanabilirGoster({});
 
-    // 2. The view and its totals.
-    SepetSonucu sonuc = sepetGetir(*m_ctx.company, kapsam());
+    // 2. The view and its totals, with the covered totals step 4 shows, read
+    // on the worker so that the window keeps painting over a slow line.
+    const bool karsilanabilirDe = !m_karsilanabilir->isHidden() && !m_karTut;
+    SepetSonucu sonuc;
+    std::optional<KarsilanabilirTutar> karsilanabilir;
+    const SepetKapsami k = kapsam();
+    data::bekleyerekCalistir(m_ctx, [&](db::Connection& baglanti) {
+        sonuc = sepetGetir(baglanti, k);
+        if (karsilanabilirDe && !sonuc.satirlar.isEmpty())
+            karsilanabilir = karsilanabilirTutar(baglanti, k);
+    });
     m_model->yukle(std::move(sonuc.satirlar));
 
     // 3. No rows: the totals stay 0.
@@ -522,7 +531,7 @@ void SepetSayfasi::sepetAc()
         if (m_karTut)
             m_karBorc = true;
         else
-            karsilanabilirOku();
+            karsilanabilirGoster(karsilanabilir ? *karsilanabilir : KarsilanabilirTutar{});
     }
 
     // 5. The totals of the ticked lines.
