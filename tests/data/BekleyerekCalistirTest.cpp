@@ -12,6 +12,7 @@
 #include "platform/grid/DataGrid.h"
 #include "shell/TfrmPreloader.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -163,6 +164,48 @@ TEST_F(BekleyerekCalistir, TheBasketIsReadOnTheWorkerWithItsCoveredTotalsAfterIt
     EXPECT_GT(sepet->findChild<QTableView*>()->model()->rowCount(), 0);
     ASSERT_TRUE(ctx->properties->SepetKarsilanabilir);
     EXPECT_GT(karsilanabilirSirasi, sepetSirasi);
+}
+
+// The order goes to the server on the worker: the read that tells a lost
+// answer from a lost order first, then the order procedure; the order is
+// there afterwards and the basket shows what is left.
+TEST_F(BekleyerekCalistir, TheOrderIsSentOnTheWorkerAfterItsCheckRead)
+{
+    shell::TfrmPreloader bekleme;
+    ctx->preloader = &bekleme;
+    shell::TfrmListeMain w(*ctx);
+    girisYap(w);
+    const auto siparisler = [&] {
+        return db::Query(*ctx->company, QStringLiteral("SELECT COUNT(*) AS N FROM tb_siparis WHERE cari_kodu = '120'"))
+            .open()
+            .toInt(0, QStringLiteral("N"));
+    };
+    const int onceki = siparisler();
+    w.showPage(w.page(QStringLiteral("tabSepet")));
+    dialogs.allowUnusedAnswers();
+    for (int i = 0; i < 6; ++i)
+        dialogs.answerConfirm(true);
+    dialogs.answerExec([](QDialog& d) {
+        auto* sevk = d.findChild<QComboBox*>(QStringLiteral("cmbSevkSekli"));
+        if (sevk && sevk->count() > 1)
+            sevk->setCurrentIndex(1);
+        d.findChild<QPushButton*>(QStringLiteral("btnTamam"))->click();
+        return d.result();
+    });
+    ctx->company->trace().clear();
+    const int once = int(trace().entries().size());
+    w.findChild<orders::SepetSayfasi*>()->findChild<QPushButton*>(QStringLiteral("btnSiparisGonder"))->click();
+    EXPECT_EQ(siparisler(), onceki + 1);
+    int okuma = -1, siparis = -1;
+    for (int i = once; i < int(trace().entries().size()); ++i) {
+        const QString& t = trace().entries()[size_t(i)].text;
+        if (t.startsWith(QLatin1String("SELECT inckeyno AS NO, 0 AS TUR"))) okuma = i;
+        if (t == QLatin1String("ap_SiparisKaydetDepo")) siparis = i;
+    }
+    ASSERT_GE(okuma, 0);
+    EXPECT_EQ(siparis, okuma + 1);
+    for (const db::TraceEntry& e : ctx->company->trace().entries())
+        EXPECT_NE(e.text, QStringLiteral("ap_SiparisKaydetDepo"));
 }
 
 }  // namespace

@@ -168,30 +168,34 @@ void SiparisGonderici::siparisKaydet(bool nakliye, const QString& sevkTipi, cons
     GonderimOncesi once;
     bool gonderildi = false;
     try {
-        once = gonderimOncesi();
-        db::StoredProc proc(*m_ctx.company, QStringLiteral("ap_SiparisKaydetDepo"));
-        proc.setTimeout(90);
-        // The parameter list is the one the database declares; a parameter
-        // this client has no value for keeps its default, or gets NULL.
-        for (const db::ParamDesc& d : siparisParametreleri(proc)) {
-            const QString ad = db::bareName(d.name).toUpper();
-            if (d.direction == db::Direction::Out) {
-                proc.addOutput(d.name, d.type, 4000);
-                continue;
+        // The order goes to the server on the worker, so that the window keeps
+        // painting while the procedure runs over a slow line.
+        data::bekleyerekCalistir(m_ctx, [&](db::Connection& baglanti) {
+            once = gonderimOncesi(baglanti);
+            db::StoredProc proc(baglanti, QStringLiteral("ap_SiparisKaydetDepo"));
+            proc.setTimeout(90);
+            // The parameter list is the one the database declares; a parameter
+            // this client has no value for keeps its default, or gets NULL.
+            for (const db::ParamDesc& d : siparisParametreleri(proc)) {
+                const QString ad = db::bareName(d.name).toUpper();
+                if (d.direction == db::Direction::Out) {
+                    proc.addOutput(d.name, d.type, 4000);
+                    continue;
+                }
+                const auto it = degerler.constFind(ad);
+                if (it == degerler.constEnd()) {
+                    if (!d.hasDefault) proc.addNullInput(d.name, d.type);
+                    continue;
+                }
+                const QVariant v = turunde(d.type, it.value());
+                if (d.direction == db::Direction::InOut) proc.addInOut(d.name, d.type, v, 4000);
+                else proc.addInput(d.name, d.type, v);
             }
-            const auto it = degerler.constFind(ad);
-            if (it == degerler.constEnd()) {
-                if (!d.hasDefault) proc.addNullInput(d.name, d.type);
-                continue;
-            }
-            const QVariant v = turunde(d.type, it.value());
-            if (d.direction == db::Direction::InOut) proc.addInOut(d.name, d.type, v, 4000);
-            else proc.addInput(d.name, d.type, v);
-        }
-        gonderildi = true;
-        proc.execute();
-        if (db::findParam(proc.params(), QStringLiteral("MESAJ")) >= 0)
-            mesaj = proc.output(QStringLiteral("@MESAJ")).toString();
+            gonderildi = true;
+            proc.execute();
+            if (db::findParam(proc.params(), QStringLiteral("MESAJ")) >= 0)
+                mesaj = proc.output(QStringLiteral("@MESAJ")).toString();
+        });
     } catch (const db::Error& e) {
         // A lost answer does not say the order is not there.
         if (e.isConnectionLost()) {
@@ -222,13 +226,13 @@ const QVector<db::ParamDesc>& SiparisGonderici::siparisParametreleri(db::StoredP
     return m_parametreler;
 }
 
-SiparisGonderici::GonderimOncesi SiparisGonderici::gonderimOncesi() const
+SiparisGonderici::GonderimOncesi SiparisGonderici::gonderimOncesi(db::Connection& baglanti) const
 {
     const data::TProgramUser& u = *m_ctx.user;
     GonderimOncesi once;
     // The ticked lines (TUR 0) and the last order number (TUR 1) in one
     // statement: one trip to the server before the order is sent.
-    db::Query satirlar(*m_ctx.company,
+    db::Query satirlar(baglanti,
                        QStringLiteral("SELECT inckeyno AS NO, 0 AS TUR FROM tb_sepet WHERE cari_kodu = :CARIKOD "
                                       "AND sp_onay = 1 AND (:TUMU = 1 OR (plasiyermi = :PLASIYERMI "
                                       "AND ISNULL(plasiyer_kodu, '') = :PLASIYERKODU AND terminal_no = :TERMINALNO)) "

@@ -12,6 +12,7 @@
 class QWidget;
 
 namespace db {
+class Connection;
 class StoredProc;
 }  // namespace db
 
@@ -76,7 +77,7 @@ private:
         QVector<int> isaretliSatirlar;
         int sonSiparisNo = 0;
     };
-    GonderimOncesi gonderimOncesi() const;
+    GonderimOncesi gonderimOncesi(db::Connection& baglanti) const;
     // The newest order of this customer and terminal above `sonrasi`; 0 when none.
     int sonSiparisNo(int sonrasi) const;
     // The connection dropped while the order was being saved: reconnect,
