@@ -75,14 +75,11 @@ bool someoneListens(const QString& serverName)
 // is an advisory lock on an open file: the system lets it go when the
 // process ends, however it ends, and taking it writes nothing to disk (a
 // lock file's forced write cost a start up to a tenth of a second).
+#ifdef Q_OS_UNIX
 class RecordLock {
 public:
     explicit RecordLock(const QString& key)
-#ifndef Q_OS_UNIX
-        : m_file(QDir(QDir::tempPath()).filePath(key + QStringLiteral(".lock")))
-#endif
     {
-#ifdef Q_OS_UNIX
         const QByteArray path = QFile::encodeName(QDir(QDir::tempPath()).filePath(key + QStringLiteral(".flock")));
         m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0) {
@@ -90,28 +87,32 @@ public:
                 ::close(m_fd);
             throw std::runtime_error("the instance record's lock file cannot be created in the temporary folder");
         }
-#else
-        if (!m_file.lock())
-            throw std::runtime_error("the instance record's lock file cannot be created in the temporary folder");
-#endif
     }
     ~RecordLock()
     {
-#ifdef Q_OS_UNIX
         ::flock(m_fd, LOCK_UN);
         ::close(m_fd);
-#endif
     }
     RecordLock(const RecordLock&) = delete;
     RecordLock& operator=(const RecordLock&) = delete;
 
 private:
-#ifdef Q_OS_UNIX
     int m_fd = -1;
-#else
-    QLockFile m_file;
-#endif
 };
+#else
+class RecordLock {
+public:
+    explicit RecordLock(const QString& key)
+        : m_file(QDir(QDir::tempPath()).filePath(key + QStringLiteral(".lock")))
+    {
+        if (!m_file.lock())
+            throw std::runtime_error("the instance record's lock file cannot be created in the temporary folder");
+    }
+
+private:
+    QLockFile m_file;
+};
+#endif
 
 InstanceRecord readRecord(const QSharedMemory& memory)
 {
