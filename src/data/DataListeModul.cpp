@@ -147,6 +147,9 @@ db::ConnectionPtr TDataListeModul::makeConnection(const QString& applicationName
                                      : odbcSettings(companyValues(), driver, applicationName));
     }
     c->setDefaultTimeout(5);
+    // Over a slow link the window keeps painting while a statement of its
+    // thread is on the way.
+    c->setEventLoopWhileWaiting(true);
     if (m_trace) {
         db::Trace* all = &m_traceAll;
         c->trace().setEnabled(true);

@@ -27,6 +27,7 @@
 #include "orders/kapama/KapamaEkranlari.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/StatementWait.h"
 #include "shell/AppContext.h"
 #include "frame/AyarlarYukle.h"
 #include "shell/Dialogs.h"
@@ -410,6 +411,9 @@ void TfrmListeMain::buildTimers()
         auto* timer = new QTimer(this);
         timer->setObjectName(QLatin1String(entry.name));
         timer->setInterval(entry.intervalMs);
+        // The window's timers reach the database or open windows: a tick
+        // never lands between the statements of another action.
+        db::StatementWait::holdDuringStatements(*timer);
     }
     connect(timer("tmrAktif"), &QTimer::timeout, this, &TfrmListeMain::tmrAktifTimer);
 }

@@ -193,6 +193,9 @@ TEST_F(TakipListesiAkisi, TimerIsOffWhileCheckingAndAfterAFailedHourlyCheck)
 
     // The hourly check while the program is in the background: the desktop
     // alert shows with the window; its click brings the main window forward.
+    // The window's own activation, still queued, comes first: statements let
+    // the event loop turn and would deliver it in the middle of the check.
+    QCoreApplication::processEvents();
     ctx->applicationActive = false;
     dialogs.answerExec(int(QDialog::Rejected));
     EXPECT_TRUE(denetim->denetle(true));

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/StatementWait.h"
 
 #include <QElapsedTimer>
 
@@ -16,18 +17,42 @@ Connection::~Connection()
     }
 }
 
-void Connection::open() { m_backend->open(); }
-void Connection::close() { m_backend->close(); }
-bool Connection::isOpen() const { return m_backend->isOpen(); }
+bool Connection::turnsLoopHere() { return StatementWait::onGuiThread(); }
+
+void Connection::onStatementThread(const std::function<void()>& use) { StatementWait::run(use); }
+
+void Connection::open()
+{
+    onBackend([&] { m_backend->open(); });
+}
+
+void Connection::close()
+{
+    onBackend([&] { m_backend->close(); });
+}
+
+bool Connection::isOpen() const
+{
+    std::lock_guard lock(m_use);
+    return m_backend->isOpen();
+}
+
+bool Connection::inTransaction() const
+{
+    std::lock_guard lock(m_use);
+    return m_backend->inTransaction();
+}
 
 void Connection::reopen()
 {
-    try {
-        m_backend->close();
-    } catch (const Error&) {
-        // A connection that died under us may fail to close; opening decides.
-    }
-    m_backend->open();
+    onBackend([&] {
+        try {
+            m_backend->close();
+        } catch (const Error&) {
+            // A connection that died under us may fail to close; opening decides.
+        }
+        m_backend->open();
+    });
 }
 
 namespace {
@@ -71,7 +96,7 @@ ExecResult Connection::run(const QString& sql, const Params& params, int timeout
 {
     const int t = timeoutSeconds < 0 ? m_timeout : timeoutSeconds;
     return traced(m_trace, m_backend->kind(), TraceEntry::Kind::Statement, sql, params,
-                  [&] { return m_backend->execute(sql, params, t); });
+                  [&] { return onBackend([&] { return m_backend->execute(sql, params, t); }); });
 }
 
 ExecResult Connection::call(const QString& name, Params& params, int timeoutSeconds)
@@ -79,30 +104,30 @@ ExecResult Connection::call(const QString& name, Params& params, int timeoutSeco
     const int t = timeoutSeconds < 0 ? m_timeout : timeoutSeconds;
     // The trace shows the parameters as they came back (outputs filled in).
     return traced(m_trace, m_backend->kind(), TraceEntry::Kind::Procedure, name, params,
-                  [&] { return m_backend->callProcedure(name, params, t); });
+                  [&] { return onBackend([&] { return m_backend->callProcedure(name, params, t); }); });
 }
 
 QVector<ParamDesc> Connection::describe(const QString& procedure)
 {
-    return m_backend->describeProcedure(procedure);
+    return onBackend([&] { return m_backend->describeProcedure(procedure); });
 }
 
 void Connection::begin()
 {
     traced(m_trace, m_backend->kind(), TraceEntry::Kind::Transaction, QStringLiteral("BEGIN TRANSACTION"), {},
-           [&] { m_backend->begin(); return ExecResult{}; });
+           [&] { onBackend([&] { m_backend->begin(); }); return ExecResult{}; });
 }
 
 void Connection::commit()
 {
     traced(m_trace, m_backend->kind(), TraceEntry::Kind::Transaction, QStringLiteral("COMMIT"), {},
-           [&] { m_backend->commit(); return ExecResult{}; });
+           [&] { onBackend([&] { m_backend->commit(); }); return ExecResult{}; });
 }
 
 void Connection::rollback()
 {
     traced(m_trace, m_backend->kind(), TraceEntry::Kind::Transaction, QStringLiteral("ROLLBACK"), {},
-           [&] { m_backend->rollback(); return ExecResult{}; });
+           [&] { onBackend([&] { m_backend->rollback(); }); return ExecResult{}; });
 }
 
 }  // namespace db

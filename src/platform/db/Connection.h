@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <type_traits>
 
 namespace db {
 
@@ -61,11 +64,16 @@ public:
     int defaultTimeout() const { return m_timeout; }
     void setDefaultTimeout(int seconds) { m_timeout = seconds; }
 
+    // On: a statement made on the GUI thread runs on a thread of its own
+    // while the GUI thread's event loop keeps turning (see StatementWait).
+    // Off (the default): every statement runs on the calling thread.
+    void setEventLoopWhileWaiting(bool on) { m_turnLoop = on; }
+
     Trace& trace() { return m_trace; }
     Backend& backend() { return *m_backend; }
     QString kind() const { return m_backend->kind(); }
 
-    bool inTransaction() const { return m_backend->inTransaction(); }
+    bool inTransaction() const;
 
     // What re-opens this connection after it was lost (the data module's
     // connection check, which ends the run when the server is really gone).
@@ -86,11 +94,46 @@ public:
     void rollback();
 
 private:
+    // Runs one use of the backend: here, or for the GUI thread of a
+    // connection that turns the event loop, on a statement thread. Either way
+    // one use at a time.
+    template <typename F>
+    auto onBackend(F&& use) -> decltype(use());
+    static void onStatementThread(const std::function<void()>& use);
+    static bool turnsLoopHere();
+
     std::unique_ptr<Backend> m_backend;
     Trace m_trace;
     int m_timeout = 5;
     std::function<bool()> m_reconnect;
+    bool m_turnLoop = false;
+    // Held for each use; recursive, as a backend may use its connection again
+    // from the same thread.
+    mutable std::recursive_mutex m_use;
 };
+
+template <typename F>
+auto Connection::onBackend(F&& use) -> decltype(use())
+{
+    using R = decltype(use());
+    if (!m_turnLoop || !turnsLoopHere()) {
+        std::lock_guard lock(m_use);
+        return use();
+    }
+    if constexpr (std::is_void_v<R>) {
+        onStatementThread([&] {
+            std::lock_guard lock(m_use);
+            use();
+        });
+    } else {
+        std::optional<R> answer;
+        onStatementThread([&] {
+            std::lock_guard lock(m_use);
+            answer.emplace(use());
+        });
+        return std::move(*answer);
+    }
+}
 
 template <typename F>
 auto Connection::retryingRead(F&& read) -> decltype(read())
