@@ -191,6 +191,7 @@ int TDataListeModul::KullaniciGirisTest(const QString& kod, const QString& sifre
     if (dbSirket && dbSirket->isOpen()) dbSirket->close();
     // The worker's connection belongs to the previous login.
     m_isci.reset();
+    m_parametreListeleri = std::make_shared<ParametreListeleri>();
     m_ctx.programIdentity = programIdentity(kod, user.TerninalNo, shell::programVersion());
     dbSirket = makeConnection(m_ctx.programIdentity, false);
     // Reads marked for it run once more after this check re-opened the link.
@@ -358,13 +359,45 @@ void TDataListeModul::isciBaglantisiniHazirla()
     db::ConnectionPtr isci = isciBaglantisi();
     if (isci->isOpen() || m_isciAcilisi.isRunning())
         return;
-    // A failure here is left to the first piece of work, which opens it again.
-    m_isciAcilisi = QtConcurrent::run([isci] {
+    // A failure here is left to the first piece of work, which opens it again
+    // and reads what was not read.
+    m_isciAcilisi = QtConcurrent::run([isci, adlar = m_oncedenTanimlanacaklar, listeler = m_parametreListeleri] {
         try {
             isci->open();
+            for (const QString& ad : adlar) {
+                QVector<db::ParamDesc> liste = isci->describe(ad);
+                QMutexLocker kilit(&listeler->kilit);
+                listeler->listeler.insert(ad.toLower(), std::move(liste));
+            }
         } catch (const db::Error&) {
         }
     });
+}
+
+QVector<db::ParamDesc> TDataListeModul::parametreListesi(db::Connection& baglanti, const QString& prosedur)
+{
+    const std::shared_ptr<ParametreListeleri> listeler = m_parametreListeleri;
+    {
+        QMutexLocker kilit(&listeler->kilit);
+        if (auto it = listeler->listeler.constFind(prosedur.toLower()); it != listeler->listeler.constEnd())
+            return it.value();
+    }
+    QVector<db::ParamDesc> liste = baglanti.describe(prosedur);
+    QMutexLocker kilit(&listeler->kilit);
+    listeler->listeler.insert(prosedur.toLower(), liste);
+    return liste;
+}
+
+void TDataListeModul::parametreListesiniUnut(const QString& prosedur)
+{
+    QMutexLocker kilit(&m_parametreListeleri->kilit);
+    m_parametreListeleri->listeler.remove(prosedur.toLower());
+}
+
+void TDataListeModul::parametreListesiOnceden(const QString& prosedur)
+{
+    if (!m_oncedenTanimlanacaklar.contains(prosedur, Qt::CaseInsensitive))
+        m_oncedenTanimlanacaklar << prosedur;
 }
 
 void TDataListeModul::isciIziniAl(const db::ConnectionPtr& isci)

@@ -6,11 +6,14 @@
 
 #include <QByteArray>
 #include <QFuture>
+#include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QTcpSocket;
@@ -102,6 +105,16 @@ public:
     // Work that comes meanwhile runs on the company connection.
     void isciBaglantisiniHazirla();
 
+    // The parameter list of a procedure as the server declares it, kept for
+    // the login. Names given to parametreListesiOnceden are read on the
+    // worker's connection while it opens in the background after login, so
+    // the action that needs the list does not wait for it. Safe to call from
+    // the worker's thread.
+    QVector<db::ParamDesc> parametreListesi(db::Connection& baglanti, const QString& prosedur);
+    // The next use reads the list again (the procedure may have changed).
+    void parametreListesiniUnut(const QString& prosedur);
+    void parametreListesiOnceden(const QString& prosedur);
+
     // --- Login and permissions.
 
     // Opens the company connection as the user with this code and asks
@@ -184,6 +197,13 @@ private:
     // The worker connection's opening in the background, while it runs.
     QFuture<void> m_isciAcilisi;
     bool m_isciMesgul = false;
+    // Shared with the background opening, which may outlive a login.
+    struct ParametreListeleri {
+        QMutex kilit;
+        QHash<QString, QVector<db::ParamDesc>> listeler;
+    };
+    std::shared_ptr<ParametreListeleri> m_parametreListeleri = std::make_shared<ParametreListeleri>();
+    QStringList m_oncedenTanimlanacaklar;
     QTimer m_connectTimeout;
     QByteArray m_pendingLine;
 };

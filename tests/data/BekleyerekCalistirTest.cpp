@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 class BekleyerekCalistir : public DataFixture {
@@ -137,9 +139,9 @@ TEST_F(BekleyerekCalistir, InsideATransactionTheWorkStaysOnTheCompanyConnection)
     t.rollback();
 }
 
-// Opening the basket reads it and its covered totals on the worker, in that
-// order, and shows both.
-TEST_F(BekleyerekCalistir, TheBasketIsReadOnTheWorkerWithItsCoveredTotalsAfterIt)
+// Opening the basket reads it, its totals and its covered totals on the
+// worker in one batch, and shows them.
+TEST_F(BekleyerekCalistir, TheBasketIsReadOnTheWorkerWithItsCoveredTotalsInOneTrip)
 {
     shell::TfrmPreloader bekleme;
     ctx->preloader = &bekleme;
@@ -147,23 +149,42 @@ TEST_F(BekleyerekCalistir, TheBasketIsReadOnTheWorkerWithItsCoveredTotalsAfterIt
     girisYap(w);
     auto* sepet = w.findChild<orders::SepetSayfasi*>();
     ASSERT_NE(sepet, nullptr);
+    ASSERT_TRUE(ctx->properties->SepetKarsilanabilir);
     w.showPage(w.page(QStringLiteral("tabSepet")));
     ctx->company->trace().clear();
     const int once = int(trace().entries().size());
     sepet->sepetAc();
-    EXPECT_EQ(aramaSayisi(ctx->company->trace()), 0);
-    int sepetSirasi = -1, karsilanabilirSirasi = -1;
-    for (int i = once; i < int(trace().entries().size()); ++i) {
-        const QString& t = trace().entries()[size_t(i)].text;
-        if (t == QLatin1String("ap_Sepet")) sepetSirasi = i;
-        if (t.contains(QLatin1String("ap_SepetKarsilanabilirTutar")) && karsilanabilirSirasi < 0) karsilanabilirSirasi = i;
-    }
-    ASSERT_GE(sepetSirasi, 0);
-    for (const db::TraceEntry& e : ctx->company->trace().entries())
-        EXPECT_NE(e.text, QStringLiteral("ap_Sepet"));
+    EXPECT_TRUE(ctx->company->trace().entries().empty());
+    QStringList gidenler;
+    for (int i = once; i < int(trace().entries().size()); ++i)
+        gidenler << trace().entries()[size_t(i)].text;
+    ASSERT_EQ(gidenler.size(), 1) << gidenler.join(QLatin1Char('\n')).toStdString();
+    const QString& batch = gidenler.first();
+    EXPECT_GT(batch.indexOf(QLatin1String("ap_SepetKarsilanabilirTutar")), batch.indexOf(QLatin1String("EXEC ap_Sepet ")));
     EXPECT_GT(sepet->findChild<QTableView*>()->model()->rowCount(), 0);
-    ASSERT_TRUE(ctx->properties->SepetKarsilanabilir);
-    EXPECT_GT(karsilanabilirSirasi, sepetSirasi);
+}
+
+// The order procedure's parameter list is read in the background after
+// login: the order needs it from the kept list, not from the server.
+TEST_F(BekleyerekCalistir, TheOrderProceduresParametersAreReadInTheBackgroundAfterLogin)
+{
+    shell::TfrmPreloader bekleme;
+    ctx->preloader = &bekleme;
+    shell::TfrmListeMain w(*ctx);
+    girisYap(w);
+    // Work through the worker waits for its background opening.
+    ctx->dataModule->bekleyerekCalistir([](db::Connection&) {});
+    // A connection never opened: only a kept list can be answered without it.
+    auto kapali = db::Connection::embedded({});
+    const QVector<db::ParamDesc> liste = ctx->dataModule->parametreListesi(*kapali, QStringLiteral("ap_SiparisKaydetDepo"));
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [](const db::ParamDesc& d) {
+        return db::bareName(d.name).compare(QLatin1String("CARIKOD"), Qt::CaseInsensitive) == 0;
+    }));
+    EXPECT_THROW(ctx->dataModule->parametreListesi(*kapali, QStringLiteral("ap_Sepet")), db::Error);
+    // Forgotten, it is asked again on the given connection.
+    ctx->dataModule->parametreListesiniUnut(QStringLiteral("ap_SiparisKaydetDepo"));
+    EXPECT_THROW(ctx->dataModule->parametreListesi(*kapali, QStringLiteral("ap_SiparisKaydetDepo")), db::Error);
+    EXPECT_FALSE(ctx->dataModule->parametreListesi(*ctx->company, QStringLiteral("ap_SiparisKaydetDepo")).isEmpty());
 }
 
 // The order goes to the server on the worker: the read that tells a lost

@@ -216,6 +216,41 @@ TEST_F(BasketProcedures, EmptyScopeHasNoRowsAndZeroOutputs)
     EXPECT_TRUE(sepet({QStringLiteral("ZCARI"), QStringLiteral("H"), QString(), 7, false}).satirlar.isEmpty());
 }
 
+// The basket read in one batch with its covered totals answers what the two
+// separate reads answer, for every scope, an empty one included.
+TEST_F(BasketProcedures, TheBatchOfBasketAndCoveredTotalsAnswersAsTheSeparateReads)
+{
+    const orders::SepetKapsami kapsamlar[] = {
+        tumSepet(), musteriTerminal1(), {QStringLiteral("ZCARI"), QStringLiteral("H"), QString(), 7, false},
+        {QStringLiteral("SEPETSIZ"), QStringLiteral("H"), QString(), 1, true}};
+    for (const orders::SepetKapsami& k : kapsamlar) {
+        const QString ne = k.cariKodu + QLatin1Char('/') + QString::number(k.terminalNo) + (k.tumu ? "/tumu" : "");
+        const orders::SepetSonucu ayri = sepet(k);
+        const auto ayriKar = orders::karsilanabilirTutar(*conn, k);
+        conn->trace().clear();
+        std::optional<orders::KarsilanabilirTutar> kar;
+        const orders::SepetSonucu birlikte = orders::sepetVeKarsilanabilirGetir(*conn, k, kar);
+        EXPECT_EQ(conn->trace().entries().size(), 1u) << qPrintable(ne);
+
+        ASSERT_EQ(birlikte.satirlar.rowCount(), ayri.satirlar.rowCount()) << qPrintable(ne);
+        ASSERT_EQ(birlikte.satirlar.columnCount(), ayri.satirlar.columnCount()) << qPrintable(ne);
+        for (int r = 0; r < ayri.satirlar.rowCount(); ++r)
+            for (int c = 0; c < ayri.satirlar.columnCount(); ++c)
+                EXPECT_EQ(birlikte.satirlar.value(r, c), ayri.satirlar.value(r, c)) << qPrintable(ne) << r << c;
+        EXPECT_DOUBLE_EQ(birlikte.toplamlar.brutTutar, ayri.toplamlar.brutTutar) << qPrintable(ne);
+        EXPECT_DOUBLE_EQ(birlikte.toplamlar.satirIsk, ayri.toplamlar.satirIsk) << qPrintable(ne);
+        EXPECT_DOUBLE_EQ(birlikte.toplamlar.toplamIsk, ayri.toplamlar.toplamIsk) << qPrintable(ne);
+        EXPECT_DOUBLE_EQ(birlikte.toplamlar.kdv, ayri.toplamlar.kdv) << qPrintable(ne);
+        ASSERT_EQ(kar.has_value(), ayriKar.has_value()) << qPrintable(ne);
+        if (kar) {
+            EXPECT_DOUBLE_EQ(kar->toplam, ayriKar->toplam) << qPrintable(ne);
+            EXPECT_DOUBLE_EQ(kar->kdv, ayriKar->kdv) << qPrintable(ne);
+        }
+    }
+    // The fixture's full basket has ticked lines with a total.
+    EXPECT_GT(sepet(tumSepet()).toplamlar.brutTutar, 0.0);
+}
+
 TEST_F(BasketProcedures, ScopeOfEveryStatement)
 {
     const auto anahtarlar = [this](const QString& cari) {

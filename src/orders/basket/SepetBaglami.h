@@ -37,6 +37,9 @@ public:
     // twice and so reads them once instead of twice.
     virtual void karsilanabilirTut() {}
     virtual void karsilanabilirBirak() {}
+    // Lets go without reading them: the basket is reopened right after, and
+    // that reopening reads them together with the basket.
+    virtual void karsilanabilirAcilisaBirak() {}
 };
 
 }  // namespace orders

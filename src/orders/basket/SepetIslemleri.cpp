@@ -70,6 +70,51 @@ std::optional<KarsilanabilirTutar> karsilanabilirTutar(db::Connection& connectio
     return KarsilanabilirTutar{r.toDouble(0, QStringLiteral("TOPLAMTUTAR")), r.toDouble(0, QStringLiteral("KDVTUTAR"))};
 }
 
+SepetSonucu sepetVeKarsilanabilirGetir(db::Connection& connection, const SepetKapsami& k,
+                                       std::optional<KarsilanabilirTutar>& karsilanabilir)
+{
+    db::Query q(connection,
+                QStringList{
+                    QStringLiteral("DECLARE @BRUTTUTAR float = 0, @SATIRISK float = 0, @TOPLAMISK float = 0, "
+                                   "@KDV float = 0;"),
+                    QStringLiteral("EXEC ap_Sepet @CARIKOD = :S_CARIKOD, @PLASIYERMI = :S_PLASIYERMI, "
+                                   "@PLASIYERKODU = :S_PLASIYERKODU, @TERMINALNO = :S_TERMINALNO, @TUMU = :S_TUMU, "
+                                   "@BRUTTUTAR = @BRUTTUTAR OUTPUT, @SATIRISK = @SATIRISK OUTPUT, "
+                                   "@TOPLAMISK = @TOPLAMISK OUTPUT, @KDV = @KDV OUTPUT, @KAYIT_ID = NULL;"),
+                    QStringLiteral("SELECT @BRUTTUTAR AS BRUTTUTAR, @SATIRISK AS SATIRISK, @TOPLAMISK AS TOPLAMISK, "
+                                   "@KDV AS KDV;"),
+                    QStringLiteral("EXEC ap_SepetKarsilanabilirTutar :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"),
+                });
+    q.bindText(QStringLiteral("S_CARIKOD"), metin(k.cariKodu))
+        .bindText(QStringLiteral("S_PLASIYERMI"), metin(k.plasiyermi))
+        .bindText(QStringLiteral("S_PLASIYERKODU"), metin(k.plasiyerKodu))
+        .bindInt(QStringLiteral("S_TERMINALNO"), k.terminalNo)
+        .bindBool(QStringLiteral("S_TUMU"), k.tumu);
+    kapsamBagla(q, k);
+    q.setTimeout(kSepetZamanAsimi);
+    const QList<db::RowSet> sonuclar = connection.retryingRead([&] { return q.openAll(); });
+    if (sonuclar.size() != 3 || sonuclar.at(1).isEmpty()) {
+        SepetSonucu s = sepetGetir(connection, k);
+        karsilanabilir = s.satirlar.isEmpty() ? std::nullopt : karsilanabilirTutar(connection, k);
+        return s;
+    }
+    SepetSonucu s;
+    s.satirlar = sonuclar.at(0);
+    const db::RowSet& kar = sonuclar.at(2);
+    karsilanabilir = kar.isEmpty() ? std::nullopt
+                                   : std::optional<KarsilanabilirTutar>(KarsilanabilirTutar{
+                                         kar.toDouble(0, QStringLiteral("TOPLAMTUTAR")),
+                                         kar.toDouble(0, QStringLiteral("KDVTUTAR"))});
+    if (s.satirlar.isEmpty())
+        return s;
+    const db::RowSet& t = sonuclar.at(1);
+    s.toplamlar.brutTutar = t.toDouble(0, QStringLiteral("BRUTTUTAR"));
+    s.toplamlar.satirIsk = t.toDouble(0, QStringLiteral("SATIRISK"));
+    s.toplamlar.toplamIsk = t.toDouble(0, QStringLiteral("TOPLAMISK"));
+    s.toplamlar.kdv = t.toDouble(0, QStringLiteral("KDV"));
+    return s;
+}
+
 void sepetiBosalt(db::Connection& connection, const SepetKapsami& k)
 {
     db::Query q(connection, QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"));

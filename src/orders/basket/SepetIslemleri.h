@@ -65,6 +65,15 @@ struct KarsilanabilirTutar {
 // nothing when it answers no row.
 std::optional<KarsilanabilirTutar> karsilanabilirTutar(db::Connection& connection, const SepetKapsami& kapsam);
 
+// The basket with its totals and its covered totals in one trip to the
+// server: a batch in which ap_Sepet's outputs come back as a row of their
+// own, its parameters bound as sepetGetir binds them and the covered totals'
+// as karsilanabilirTutar does. A server that answers it with another number
+// of results is asked one after the other (the covered totals only for a
+// basket with rows, as there).
+SepetSonucu sepetVeKarsilanabilirGetir(db::Connection& connection, const SepetKapsami& kapsam,
+                                       std::optional<KarsilanabilirTutar>& karsilanabilir);
+
 // "EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"
 void sepetiBosalt(db::Connection& connection, const SepetKapsami& kapsam);
 // "EXEC ap_SepetDeleteID :KEY"

@@ -501,9 +501,7 @@ void SepetSayfasi::sepetAc()
     std::optional<KarsilanabilirTutar> karsilanabilir;
     const SepetKapsami k = kapsam();
     data::bekleyerekCalistir(m_ctx, [&](db::Connection& baglanti) {
-        sonuc = sepetGetir(baglanti, k);
-        if (karsilanabilirDe && !sonuc.satirlar.isEmpty())
-            karsilanabilir = karsilanabilirTutar(baglanti, k);
+        sonuc = karsilanabilirDe ? sepetVeKarsilanabilirGetir(baglanti, k, karsilanabilir) : sepetGetir(baglanti, k);
     });
     m_model->yukle(std::move(sonuc.satirlar));
 
@@ -557,6 +555,12 @@ void SepetSayfasi::karsilanabilirBirak()
     m_karBorc = false;
     if (satirVar() && !m_karsilanabilir->isHidden())
         karsilanabilirOku();
+}
+
+void SepetSayfasi::karsilanabilirAcilisaBirak()
+{
+    m_karTut = false;
+    m_karBorc = false;
 }
 
 void SepetSayfasi::toplamlariGoster(const SepetToplamlari& t)

@@ -155,6 +155,7 @@ public:
     int sevkiyatYeriDepo() const override;
     void karsilanabilirTut() override;
     void karsilanabilirBirak() override;
+    void karsilanabilirAcilisaBirak() override;
 
     static const QString kGonderimYeri;    // "sepet"
     static const QString kTumunuSec;       // "Tümünü Seç"

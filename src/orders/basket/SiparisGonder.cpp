@@ -29,6 +29,7 @@ namespace orders {
 
 namespace {
 
+const QString kSiparisProseduru = QStringLiteral("ap_SiparisKaydetDepo");
 const QString kYetkiYok =
     QStringLiteral("Terminal Yetkileri Kısıtlanmış Sipariş Gönderme Hakkınız bulunmamaktadır..");
 const QString kIsaretYok = QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz...");
@@ -73,6 +74,10 @@ SiparisGonderici::SiparisGonderici(shell::AppContext& ctx, SepetBaglami& sepet, 
     : QObject(pencere), m_ctx(ctx), m_sepet(sepet), m_pencere(pencere)
 {
     setObjectName(QStringLiteral("SiparisGonderici"));
+    // Read in the background after login: the order then waits for no
+    // extra trip to the server.
+    if (m_ctx.dataModule)
+        m_ctx.dataModule->parametreListesiOnceden(kSiparisProseduru);
 }
 
 SiparisGonderici::~SiparisGonderici() = default;
@@ -172,11 +177,11 @@ void SiparisGonderici::siparisKaydet(bool nakliye, const QString& sevkTipi, cons
         // painting while the procedure runs over a slow line.
         data::bekleyerekCalistir(m_ctx, [&](db::Connection& baglanti) {
             once = gonderimOncesi(baglanti);
-            db::StoredProc proc(baglanti, QStringLiteral("ap_SiparisKaydetDepo"));
+            db::StoredProc proc(baglanti, kSiparisProseduru);
             proc.setTimeout(90);
             // The parameter list is the one the database declares; a parameter
             // this client has no value for keeps its default, or gets NULL.
-            for (const db::ParamDesc& d : siparisParametreleri(proc)) {
+            for (const db::ParamDesc& d : siparisParametreleri(baglanti)) {
                 const QString ad = db::bareName(d.name).toUpper();
                 if (d.direction == db::Direction::Out) {
                     proc.addOutput(d.name, d.type, 4000);
@@ -209,18 +214,24 @@ void SiparisGonderici::siparisKaydet(bool nakliye, const QString& sevkTipi, cons
         // The procedure may have been changed on the server: the next order
         // asks for its parameter list again.
         m_parametreGirisi = -1;
+        if (m_ctx.dataModule)
+            m_ctx.dataModule->parametreListesiniUnut(kSiparisProseduru);
         m_ctx.dialogs.message(kKaydedilemedi + e.driverText(), shell::MessageKind::Attention);
         return;
     }
     m_ctx.dialogs.message(kBasarili + mesaj, shell::MessageKind::Positive);
     m_sepet.siparisNotunuTemizle();
+    // The basket left after the order comes with its covered totals.
+    m_sepet.karsilanabilirAcilisaBirak();
     m_sepet.sepetAc();
 }
 
-const QVector<db::ParamDesc>& SiparisGonderici::siparisParametreleri(db::StoredProc& proc)
+QVector<db::ParamDesc> SiparisGonderici::siparisParametreleri(db::Connection& baglanti)
 {
+    if (m_ctx.dataModule)
+        return m_ctx.dataModule->parametreListesi(baglanti, kSiparisProseduru);
     if (m_parametreGirisi != m_ctx.fBaglantiID) {
-        m_parametreler = proc.describe();
+        m_parametreler = baglanti.describe(kSiparisProseduru);
         m_parametreGirisi = m_ctx.fBaglantiID;
     }
     return m_parametreler;

@@ -88,8 +88,9 @@ private:
     bool yenidenBaglan();
     // The order procedure's parameter list as the database declares it. It
     // cannot change while the user is logged in, so it is asked once per
-    // login (the login's id tells a new one) and kept.
-    const QVector<db::ParamDesc>& siparisParametreleri(db::StoredProc& proc);
+    // login (the login's id tells a new one) and kept: by the data module,
+    // which reads it in the background after login, or here.
+    QVector<db::ParamDesc> siparisParametreleri(db::Connection& baglanti);
 
     shell::AppContext& m_ctx;
     SepetBaglami& m_sepet;

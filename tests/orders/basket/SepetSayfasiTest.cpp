@@ -123,13 +123,21 @@ protected:
     db::RowSet q(const QString& sql) { return db::Query(conn(), sql).open(); }
     int sayi(const QString& sql) { return q(sql).value(0, 0).toInt(); }
     void sql(const QString& text) { db::Query(conn(), text).exec(); }
-    int acilis() { return countTraced(QStringLiteral("ap_Sepet")); }
+    // Reopenings of the basket: the call alone, or the batch with its covered totals.
+    int acilis() { return countTraced(QStringLiteral("ap_Sepet")) + countContaining(QStringLiteral("EXEC ap_Sepet ")); }
     int countTraced(const QString& text)
     {
         int n = 0;
         for (const db::TraceEntry& e : conn().trace().entries())
             if (testsupport::normalizedSql(e.text).compare(testsupport::normalizedSql(text), Qt::CaseInsensitive) == 0)
                 ++n;
+        return n;
+    }
+    int countContaining(const QString& text)
+    {
+        int n = 0;
+        for (const db::TraceEntry& e : conn().trace().entries())
+            n += e.text.contains(text, Qt::CaseInsensitive) ? 1 : 0;
         return n;
     }
     // The grid row of a basket line.
@@ -804,9 +812,10 @@ TEST_F(SepetSayfasiTest, HeldCoveredTotalsAreReadOnceWhenLetGo)
     b.karsilanabilirBirak();
     EXPECT_EQ(countTraced(kar), 1);
 
-    // Not held: every reopen reads them.
+    // Not held: every reopen reads them, together with the basket.
     b.sepetAc();
-    EXPECT_EQ(countTraced(kar), 2);
+    EXPECT_EQ(countTraced(kar), 1);
+    EXPECT_EQ(countContaining(QStringLiteral("ap_SepetKarsilanabilirTutar")), 2);
 
     // A basket that empties while held shows zero and owes nothing.
     b.karsilanabilirTut();
@@ -814,7 +823,7 @@ TEST_F(SepetSayfasiTest, HeldCoveredTotalsAreReadOnceWhenLetGo)
     sql(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = '120'"));
     b.sepetAc();
     b.karsilanabilirBirak();
-    EXPECT_EQ(countTraced(kar), 2);
+    EXPECT_EQ(countContaining(QStringLiteral("ap_SepetKarsilanabilirTutar")), 2);
     EXPECT_EQ(kutu("edtKarToplam"), para(0));
     EXPECT_EQ(kutu("edtKarGenelToplam"), para(0));
 }
