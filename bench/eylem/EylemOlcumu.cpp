@@ -149,7 +149,8 @@ private:
 };
 
 // One run of the program's context on a fresh copy of the demo databases.
-// EYLEM_IZ=1 prints every statement an action sends (lines "IZ ...").
+// EYLEM_IZ=1 prints every statement an action sends with its time in
+// microseconds (lines "IZ <us> ...").
 struct Oturum {
     QTemporaryDir klasor;
     OlcumDiyaloglari diyaloglar;
@@ -231,7 +232,7 @@ void olc(benchmark::State& state, int urunler, int gecikme, bool plasiyer,
         bosalt();
         if (qEnvironmentVariableIsSet("EYLEM_IZ"))
             for (size_t i = size_t(once); i < o.ctx->dataModule->trace().entries().size(); ++i)
-                fprintf(stderr, "IZ %s\n", qPrintable(o.ctx->dataModule->trace().entries()[i].text.simplified().left(150)));
+                fprintf(stderr, "IZ %lld %s\n", (long long)o.ctx->dataModule->trace().entries()[i].micros, qPrintable(o.ctx->dataModule->trace().entries()[i].text.simplified().left(150)));
         const double ms = double(saat.nsecsElapsed()) / 1e6;
         blok = std::max(blok, olcer.bitir());
         tur = db::EmulatedLink::roundTrips();
