@@ -6,6 +6,7 @@
 #include "finance/TfrmNetsisSifre.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSetModel.h"
+#include "platform/db/StatementWait.h"
 #include "platform/db/StoredProc.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/DisplayFormat.h"
@@ -358,7 +359,18 @@ void CariHareketSayfasi::tabCariHareketShow()
     // Nothing of an earlier statement shows behind the prompt.
     bosalt();
     m_sifreBekliyor = true;
-    QTimer::singleShot(0, this, [this] {
+    sifreyiSonraSor(0);
+}
+
+void CariHareketSayfasi::sifreyiSonraSor(int gecikmeMs)
+{
+    QTimer::singleShot(gecikmeMs, this, [this] {
+        // The prompt never opens in the middle of another action's statement
+        // (the page may come forward while one runs): it waits for its end.
+        if (db::StatementWait::inFlight()) {
+            sifreyiSonraSor(10);
+            return;
+        }
         m_sifreBekliyor = false;
         if (isVisible() && sifreSorulur() && !m_sifreGecildi) sifreSor();
     });

@@ -7,6 +7,7 @@
 
 #include "data/ProgramUser.h"
 #include "platform/db/Query.h"
+#include "platform/db/StatementWait.h"
 #include "platform/grid/DataGrid.h"
 #include "shell/AppContext.h"
 #include "shell/AyarlarIni.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,13 +33,16 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -323,6 +328,31 @@ TEST_F(CariHareketSayfasiTest, GateAsksCustomersOnceWhileTheyStayOnTheFinancePag
     host->finans();
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.executed().size(), 3);
+}
+
+// The page brought forward while a statement of another action is on its way
+// asks for the password only once that statement has ended.
+TEST_F(CariHareketSayfasiTest, GateWaitsForTheStatementOnItsWay)
+{
+    ctx->properties->IsHesapPassword = true;
+    host->pencere.show();
+    bool icinde = true;
+    int soruldu = 0;
+    dialogs.answerExec([&](QDialog& d) {
+        ++soruldu;
+        icinde = db::StatementWait::inFlight();
+        return sifreGir(QStringLiteral("1234"))(d);
+    });
+    QTimer::singleShot(0, &host->pencere, [&] { host->showPage(host->page(QStringLiteral("tabFinans"))); });
+    db::StatementWait::run([] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); });
+    EXPECT_EQ(soruldu, 0);
+    QElapsedTimer saat;
+    saat.start();
+    while (soruldu == 0 && saat.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(soruldu, 1);
+    EXPECT_FALSE(icinde);
+    EXPECT_TRUE(sayfa->sifreGecildi());
 }
 
 TEST_F(CariHareketSayfasiTest, GateNeverAsksSalesmenNorWithTheSettingOffAndNeedsARowAndAColumn)
