@@ -7,7 +7,9 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -41,12 +43,26 @@ struct HeldTick {
     int id = 0;
 };
 std::vector<HeldTick> g_held;
+// Windows the user asked to close meanwhile.
+std::vector<QPointer<QObject>> g_closing;
 
-class TickHolder : public QObject {
+// Holds what must not run in the middle of another action: ticks of marked
+// timers, and a window's close asked by the user (closing the main window
+// logs out and closes the connection the action is using).
+class StatementHolder : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (g_depth == 0 || event->type() != QEvent::Timer)
+        if (g_depth == 0)
+            return false;
+        // The window system's close reaches the native window first.
+        if (event->type() == QEvent::Close && event->spontaneous() && watched->isWindowType()) {
+            event->ignore();
+            if (std::find(g_closing.begin(), g_closing.end(), watched) == g_closing.end())
+                g_closing.emplace_back(watched);
+            return true;
+        }
+        if (event->type() != QEvent::Timer)
             return false;
         auto* timer = qobject_cast<QTimer*>(watched);
         if (!timer || !timer->property(kHeld).toBool())
@@ -60,23 +76,33 @@ public:
     }
 };
 
-void installTickHolder()
+void installHolder()
 {
-    static TickHolder* holder = nullptr;
+    static StatementHolder* holder = nullptr;
     if (holder)
         return;
-    holder = new TickHolder;
+    holder = new StatementHolder;
     QCoreApplication::instance()->installEventFilter(holder);
     QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { holder = nullptr; });
 }
 
-void releaseHeldTicks()
+void releaseHeld()
 {
     std::vector<HeldTick> held;
     held.swap(g_held);
     for (const HeldTick& h : held)
         if (h.timer && h.timer->isActive() && h.timer->timerId() == h.id)
             QCoreApplication::postEvent(h.timer, new QTimerEvent(h.id));
+    std::vector<QPointer<QObject>> closing;
+    closing.swap(g_closing);
+    for (const QPointer<QObject>& w : closing)
+        if (w)
+            QMetaObject::invokeMethod(
+                w, [w] {
+                    if (auto* window = qobject_cast<QWindow*>(w))
+                        window->close();
+                },
+                Qt::QueuedConnection);
 }
 
 struct Waiting {
@@ -97,7 +123,7 @@ bool StatementWait::inFlight() { return g_depth > 0; }
 
 void StatementWait::run(const std::function<void()>& work)
 {
-    installTickHolder();
+    installHolder();
     auto state = std::make_shared<Waiting>();
     QEventLoop loop;
     state->loop = &loop;
@@ -122,7 +148,7 @@ void StatementWait::run(const std::function<void()>& work)
         loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
     state->loop = nullptr;
     if (--g_depth == 0)
-        releaseHeldTicks();
+        releaseHeld();
     if (state->failure)
         std::rethrow_exception(state->failure);
 }

@@ -22,6 +22,9 @@ public:
     // its exception is thrown here. Called on the GUI thread only.
     static void run(const std::function<void()>& work);
 
+    // A window the user closes while a statement is in flight closes once it
+    // has ended (the close is asked again then, and may still be refused).
+    //
     // The timer's ticks that come while a statement is in flight are held
     // and given once the GUI thread has no statement left: for timers whose
     // handlers reach the database or open windows, which must not run in the

@@ -8,8 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -103,6 +109,34 @@ TEST(StatementWait, HeldTicksComeAfterNestedStatementsWaitTheirTurnErrorsReachTh
     EXPECT_FALSE(db::StatementWait::inFlight());
     // The connection serves on after the failure.
     EXPECT_EQ(productCount(*company), testsupport::TestDatabase::demoProducts());
+}
+
+// The user closing a window meanwhile (closing the main window logs out and
+// closes the connection in use) is held until the statement has ended.
+TEST(StatementWait, AWindowTheUserClosesMeanwhileClosesAfterTheStatement)
+{
+    struct Fenster : QWidget {
+        int closes = 0;
+        bool during = false;
+        void closeEvent(QCloseEvent* e) override
+        {
+            ++closes;
+            during = db::StatementWait::inFlight();
+            e->accept();
+        }
+    } w;
+    w.show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(w.windowHandle(), nullptr);
+    // Closing the native window comes as the window system's close.
+    QTimer::singleShot(0, &w, [&] { w.windowHandle()->close(); });
+    db::StatementWait::run([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+    EXPECT_EQ(w.closes, 0);
+    EXPECT_TRUE(w.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.closes, 1);
+    EXPECT_FALSE(w.during);
+    EXPECT_FALSE(w.isVisible());
 }
 
 }  // namespace
