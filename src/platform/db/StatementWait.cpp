@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -142,13 +143,21 @@ void StatementWait::run(const std::function<void()>& work)
             },
             Qt::QueuedConnection);
     });
-    // An application quitting meanwhile ends every loop: the statement is
-    // still waited for, since its connection and its caller need the answer.
-    while (!state->done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
-    state->loop = nullptr;
-    if (--g_depth == 0)
-        releaseHeld();
+    {
+        // However this scope is left, the statement has ended first: it uses
+        // `work`, which belongs to the caller.
+        const auto leave = qScopeGuard([&] {
+            while (!state->done)
+                QThread::msleep(1);
+            state->loop = nullptr;
+            if (--g_depth == 0)
+                releaseHeld();
+        });
+        // An application quitting meanwhile ends every loop: the statement is
+        // still waited for, since its connection and its caller need the answer.
+        while (!state->done)
+            loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    }
     if (state->failure)
         std::rethrow_exception(state->failure);
 }
