@@ -41,8 +41,15 @@ void vadeEkranlariniYerlestir(shell::PageHost& window)
     evrakListesiniYerlestir(window);
 
     // Before an order is placed: the overdue warning, which never stops it.
-    if (auto* gonderici = pencere.findChild<orders::SiparisGonderici*>())
-        gonderici->VadeUyarisi = [&ctx] { VadeKontrol(ctx); };
+    // Its read goes to the server with the order's payment decision.
+    if (auto* gonderici = pencere.findChild<orders::SiparisGonderici*>()) {
+        gonderici->VadeUyarisi = [&ctx]() -> std::optional<orders::SiparisGonderici::OnOkuma> {
+            if (!vadeUyarisiAcik(ctx)) return std::nullopt;
+            return orders::SiparisGonderici::OnOkuma{
+                kVadeKontrolKomutu, [&ctx](db::Query& q) { vadeKontrolBagla(ctx, q); },
+                [&ctx](const db::RowSet& satirlar) { vadeUyarisiGoster(ctx, satirlar); }};
+        };
+    }
 
     vadeUyarilari(window);
 }

@@ -9,16 +9,26 @@
 
 namespace finance {
 
-std::optional<double> VadesiGecmisBorc(shell::AppContext& ctx)
+const QString kVadeKontrolKomutu = QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE");
+
+void vadeKontrolBagla(shell::AppContext& ctx, db::Query& q)
 {
-    const shell::TProperties& p = *ctx.properties;
-    const db::RowSet r = db::Query(*ctx.company, QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE"))
-                             .bindText(QStringLiteral("CARIKOD"), ctx.user ? ctx.user->CariKodu : QString())
-                             .bindInt(QStringLiteral("VADE"), p.Vade_GecmisGun)
-                             .open();
+    q.bindText(QStringLiteral("CARIKOD"), ctx.user ? ctx.user->CariKodu : QString())
+        .bindInt(QStringLiteral("VADE"), ctx.properties->Vade_GecmisGun);
+}
+
+std::optional<double> vadesiGecmisBorc(const shell::TProperties& p, const db::RowSet& r)
+{
     const double tutar = r.isEmpty() ? 0.0 : r.toDouble(0, QStringLiteral("S1"));
     if (tutar > p.Vade_AltLimit) return tutar;
     return std::nullopt;
+}
+
+std::optional<double> VadesiGecmisBorc(shell::AppContext& ctx)
+{
+    db::Query q(*ctx.company, kVadeKontrolKomutu);
+    vadeKontrolBagla(ctx, q);
+    return vadesiGecmisBorc(*ctx.properties, q.open());
 }
 
 QString vadeUyariMetni(double tutar, const QString& ekMesaj)
@@ -27,11 +37,23 @@ QString vadeUyariMetni(double tutar, const QString& ekMesaj)
            grid::formatNumber(tutar, QStringLiteral("###,##0.00")) + QStringLiteral(" TL Dir.") + ekMesaj;
 }
 
+bool vadeUyarisiAcik(const shell::AppContext& ctx)
+{
+    return ctx.properties && ctx.properties->Vade_UyariSistemi && ctx.company;
+}
+
+void vadeUyarisiGoster(shell::AppContext& ctx, const db::RowSet& satirlar)
+{
+    if (const std::optional<double> tutar = vadesiGecmisBorc(*ctx.properties, satirlar))
+        ctx.dialogs.message(vadeUyariMetni(*tutar, ctx.properties->Vade_Mesaj), shell::MessageKind::Attention);
+}
+
 void VadeKontrol(shell::AppContext& ctx)
 {
-    if (!ctx.properties || !ctx.properties->Vade_UyariSistemi || !ctx.company) return;
-    if (const std::optional<double> tutar = VadesiGecmisBorc(ctx))
-        ctx.dialogs.message(vadeUyariMetni(*tutar, ctx.properties->Vade_Mesaj), shell::MessageKind::Attention);
+    if (!vadeUyarisiAcik(ctx)) return;
+    db::Query q(*ctx.company, kVadeKontrolKomutu);
+    vadeKontrolBagla(ctx, q);
+    vadeUyarisiGoster(ctx, q.open());
 }
 
 }  // namespace finance

@@ -4,8 +4,13 @@
 
 #include <optional>
 
+namespace db {
+class Query;
+class RowSet;
+}
 namespace shell {
 struct AppContext;
+class TProperties;
 }
 
 namespace finance {
@@ -15,6 +20,11 @@ namespace finance {
 // database with "EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE", VADE being the
 // days a debt may be late (Vade_GecmisGun); no row counts as 0.
 std::optional<double> VadesiGecmisBorc(shell::AppContext& ctx);
+// Its parts, for a batch that carries the check with other reads: the
+// statement, its values, and the debt from its rows.
+extern const QString kVadeKontrolKomutu;
+void vadeKontrolBagla(shell::AppContext& ctx, db::Query& q);
+std::optional<double> vadesiGecmisBorc(const shell::TProperties& p, const db::RowSet& satirlar);
 
 // "Vadesi Geçmiş Ödenmeyen Borç Tutarınız 1.234,50 TL Dir." followed by the
 // installation's own text.
@@ -24,5 +34,9 @@ QString vadeUyariMetni(double tutar, const QString& ekMesaj);
 // overdue debt is above the limit, tells the user (attention). It only
 // informs: an order being placed goes on.
 void VadeKontrol(shell::AppContext& ctx);
+// Whether the installation has the warning on; and the warning from the
+// check's rows.
+bool vadeUyarisiAcik(const shell::AppContext& ctx);
+void vadeUyarisiGoster(shell::AppContext& ctx, const db::RowSet& satirlar);
 
 }  // namespace finance

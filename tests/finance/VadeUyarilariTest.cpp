@@ -269,7 +269,21 @@ TEST_F(VadeUyarilariTest, PlacedAfterLoginTheyWarnOpenTheCalculatorAndWarnBefore
     ctx->company->trace().clear();
     dialogs.answerConfirm(true).answerConfirm(true).answerExec(int(QDialog::Rejected));
     host.pencere.findChild<orders::SiparisGonderici*>()->actHemenSiparis();
-    EXPECT_TRUE(gonderildi(kVadeSorgusu));
+    // The check's read and the payment decision's go in one batch, in that
+    // order; the decision is not asked again.
+    const QString odeme = QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE,:PLASIYERMI");
+    int birlikte = 0;
+    for (const db::TraceEntry& e : ctx->company->trace().entries()) {
+        const qsizetype v = e.text.indexOf(kVadeSorgusu), o = e.text.indexOf(odeme);
+        if (v >= 0 && o > v) {
+            ++birlikte;
+            const int vade = db::findParam(e.params, QStringLiteral("VADE"));
+            ASSERT_GE(vade, 0);
+            EXPECT_EQ(e.params[vade].value.toInt(), ctx->properties->Vade_GecmisGun);
+        }
+        EXPECT_FALSE(e.text == kVadeSorgusu || e.text == odeme) << e.text.toStdString();
+    }
+    EXPECT_EQ(birlikte, 1);
     ASSERT_EQ(dialogs.messages().size(), 1u) << dialogs.messageTexts().join(u'|').toStdString();
     EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("Vadesi Geçmiş")));
     EXPECT_EQ(dialogs.executed(), QStringList{QStringLiteral("TfrmSiparisBilgi")});

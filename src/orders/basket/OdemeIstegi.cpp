@@ -6,21 +6,31 @@
 
 namespace orders {
 
-OdemeKarari OdemeyeYonlendirilsinMi(db::Connection& connection, const QString& cariKod, double tutar, bool nakliye,
-                                    bool plasiyer)
+const QString kOdemeKarariKomutu = QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE,:PLASIYERMI");
+
+void odemeKarariBagla(db::Query& q, const QString& cariKod, double tutar, bool nakliye, bool plasiyer)
 {
-    const db::RowSet r =
-        db::Query(connection, QStringLiteral("EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE,:PLASIYERMI"))
-            .bindText(QStringLiteral("CARIKOD"), cariKod)
-            .bindFloat(QStringLiteral("TUTAR"), tutar)
-            .bindBool(QStringLiteral("NAKLIYE"), nakliye)
-            .bindBool(QStringLiteral("PLASIYERMI"), plasiyer)
-            .open();
+    q.bindText(QStringLiteral("CARIKOD"), cariKod)
+        .bindFloat(QStringLiteral("TUTAR"), tutar)
+        .bindBool(QStringLiteral("NAKLIYE"), nakliye)
+        .bindBool(QStringLiteral("PLASIYERMI"), plasiyer);
+}
+
+OdemeKarari odemeKarari(const db::RowSet& r)
+{
     OdemeKarari karar;
     if (r.isEmpty() || r.columnCount() < 1) return karar;
     karar.odenmeli = r.value(0, 0).toBool();
     if (karar.odenmeli && r.columnCount() > 1) karar.tutar = r.value(0, 1).toDouble();
     return karar;
+}
+
+OdemeKarari OdemeyeYonlendirilsinMi(db::Connection& connection, const QString& cariKod, double tutar, bool nakliye,
+                                    bool plasiyer)
+{
+    db::Query q(connection, kOdemeKarariKomutu);
+    odemeKarariBagla(q, cariKod, tutar, nakliye, plasiyer);
+    return odemeKarari(q.open());
 }
 
 int OdemeIstekKaydet(db::Connection& connection, const OdemeIstegi& i)

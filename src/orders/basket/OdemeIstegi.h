@@ -5,6 +5,8 @@
 
 namespace db {
 class Connection;
+class Query;
+class RowSet;
 }
 
 namespace orders {
@@ -20,6 +22,11 @@ struct OdemeKarari {
 // first, the second the amount. No row counts as "no". Errors propagate.
 OdemeKarari OdemeyeYonlendirilsinMi(db::Connection& connection, const QString& cariKod, double tutar, bool nakliye,
                                     bool plasiyer);
+// Its parts, for a batch that carries it with other reads: the statement,
+// its values, and the decision from its rows.
+extern const QString kOdemeKarariKomutu;
+void odemeKarariBagla(db::Query& q, const QString& cariKod, double tutar, bool nakliye, bool plasiyer);
+OdemeKarari odemeKarari(const db::RowSet& satirlar);
 
 // One payment request as ap_OdemeIstekKaydet records it: a prepaid order
 // (the basket's values) or a direct payment from the POS page.

@@ -118,7 +118,11 @@ void SiparisGonderici::actHemenSiparis()
         return;
 
     m_sepet.bekleyenDuzenlemeyiKaydet();
-    if (VadeUyarisi) VadeUyarisi();
+    // The overdue warning's read takes the payment decision's along: the
+    // decision below then needs no trip of its own.
+    std::optional<db::RowSet> odemeSatirlari;
+    if (const std::optional<OnOkuma> vade = VadeUyarisi ? VadeUyarisi() : std::nullopt)
+        odemeSatirlari = onOkumaylaOdemeKarari(*vade, nakliye);
 
     if (p.FaturaKilit && u.Durumu == QLatin1String("B")) {
         dialogs.message(p.FaturaMesaj, shell::MessageKind::Attention);
@@ -135,7 +139,8 @@ void SiparisGonderici::actHemenSiparis()
     }
 
     const OdemeKarari karar =
-        OdemeyeYonlendirilsinMi(*m_ctx.company, u.CariKodu, m_sepet.genelToplam(), nakliye, u.isSalesman());
+        odemeSatirlari ? odemeKarari(*odemeSatirlari)
+                       : OdemeyeYonlendirilsinMi(*m_ctx.company, u.CariKodu, m_sepet.genelToplam(), nakliye, u.isSalesman());
     if (karar.odenmeli) {
         odemeyeYonlendir(karar.tutar, nakliye);
         return;
@@ -146,6 +151,23 @@ void SiparisGonderici::actHemenSiparis()
     TfrmSiparisBilgi bilgi(m_ctx, m_pencere);
     if (dialogs.exec(bilgi) != QDialog::Accepted) return;
     siparisKaydet(nakliye, bilgi.bakiyeTakibi(), bilgi.sevkSekli());
+}
+
+std::optional<db::RowSet> SiparisGonderici::onOkumaylaOdemeKarari(const OnOkuma& okuma, bool nakliye)
+{
+    const data::TProgramUser& u = *m_ctx.user;
+    db::Query q(*m_ctx.company, QStringList{okuma.komut + QLatin1Char(';'), kOdemeKarariKomutu});
+    okuma.bagla(q);
+    odemeKarariBagla(q, u.CariKodu, m_sepet.genelToplam(), nakliye, u.isSalesman());
+    const QList<db::RowSet> sonuclar = q.openAll();
+    if (sonuclar.size() == 2) {
+        okuma.sonuc(sonuclar.at(0));
+        return sonuclar.at(1);
+    }
+    db::Query tek(*m_ctx.company, okuma.komut);
+    okuma.bagla(tek);
+    okuma.sonuc(tek.open());
+    return std::nullopt;
 }
 
 void SiparisGonderici::siparisKaydet(bool nakliye, const QString& sevkTipi, const QString& sevkFirma)

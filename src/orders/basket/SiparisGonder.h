@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/RowSet.h"
 #include "platform/db/Types.h"
 
 #include <QObject>
@@ -8,11 +9,13 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace db {
 class Connection;
+class Query;
 class StoredProc;
 }  // namespace db
 
@@ -50,9 +53,17 @@ public:
 
     // --- Hooks.
 
+    // A read another screen makes before the payment decision; it goes to
+    // the server in one batch with the decision's.
+    struct OnOkuma {
+        QString komut;  // one statement
+        std::function<void(db::Query&)> bagla;
+        std::function<void(const db::RowSet&)> sonuc;  // what the screen does with its rows
+    };
     // The overdue-debt warning, shown before the lock checks when it applies
-    // (it never stops the order).
-    std::function<void()> VadeUyarisi;
+    // (it never stops the order): its read, nothing when the installation
+    // has the warning off.
+    std::function<std::optional<OnOkuma>()> VadeUyarisi;
     // Brings the virtual POS page forward on its payment tab, marked as
     // handled so that showing it does not record a request of its own, and
     // presses the toolbar's "Sanal Pos" button.
@@ -65,6 +76,10 @@ public:
     std::function<void(const QUrl&)> AdresAc;
 
 private:
+    // Runs the read with the payment decision's in one trip and hands its
+    // rows on; answers the decision's rows. A server that answers the batch
+    // otherwise gets the read alone, and no decision is answered.
+    std::optional<db::RowSet> onOkumaylaOdemeKarari(const OnOkuma& okuma, bool nakliye);
     // The prepayment path: POS page, payment request, message, payment page.
     void odemeyeYonlendir(double tutar, bool nakliye);
     // ap_SiparisKaydetDepo with its parameters as the database describes them.

@@ -34,6 +34,11 @@ public:
         tutuluyor = false;
         ++birakilan;
     }
+    void karsilanabilirAcilisaBirak() override
+    {
+        tutuluyor = false;
+        ++acilisaBirakilan;
+    }
     double genelToplam() const override { return toplam; }
     bool tumu() const override { return tumSepet; }
     bool satirVar() const override { return satirlar; }
@@ -55,6 +60,7 @@ public:
     bool tutuluyor = false;
     int tutulurkenAcilan = 0;  // reopenings while the covered totals were held
     int birakilan = 0;
+    int acilisaBirakilan = 0;  // let go for the reopening right after, unread
 };
 
 // A context on a fresh demo database with the demo settings row read into

@@ -181,7 +181,10 @@ TEST_F(SiparisGonderTest, ChecksStopInTheirOrderAndSendNothing)
         for (bool c : d.cevaplar) dialogs.answerConfirm(c);
         int vade = 0;
         orders::SiparisGonderici& g = gonderici();
-        g.VadeUyarisi = [&vade] { ++vade; };
+        g.VadeUyarisi = [&vade]() -> std::optional<orders::SiparisGonderici::OnOkuma> {
+            ++vade;
+            return std::nullopt;
+        };
 
         g.actHemenSiparis();
 
@@ -248,9 +251,10 @@ TEST_F(SiparisGonderTest, CargoYesSendsFreightToBothProceduresAndTheOrderSucceed
     dialogs.answerConfirm(true).answerConfirm(true).answerExec(sevkSec(QStringLiteral("ANLAŞMALI KARGO"), 1));
     int vade = 0;
     orders::SiparisGonderici& g = gonderici();
-    g.VadeUyarisi = [&] {
+    g.VadeUyarisi = [&]() -> std::optional<orders::SiparisGonderici::OnOkuma> {
         ++vade;
         EXPECT_EQ(dialogs.confirmations().size(), 2);  // after both questions
+        return std::nullopt;
     };
 
     g.actHemenSiparis();
@@ -279,12 +283,57 @@ TEST_F(SiparisGonderTest, CargoYesSendsFreightToBothProceduresAndTheOrderSucceed
     EXPECT_EQ(dialogs.messages()[0].kind, shell::MessageKind::Positive);
     EXPECT_TRUE(sepet.not_.isEmpty());
     EXPECT_EQ(sepet.acilan, 2);  // with the customer's reload, and after the order
-    // Both reopenings leave the covered totals to the end of the action.
-    EXPECT_EQ(sepet.tutulurkenAcilan, 2);
+    // The reload's reopening leaves the covered totals to the reopening after
+    // the order, which reads them with the basket.
+    EXPECT_EQ(sepet.tutulurkenAcilan, 1);
+    EXPECT_EQ(sepet.acilisaBirakilan, 1);
     EXPECT_FALSE(sepet.tutuluyor);
     EXPECT_EQ(sepet.birakilan, 1);
     EXPECT_EQ(sepet.kaydedilen, 2);
     EXPECT_EQ(vade, 1);
+}
+
+// A screen's read before the payment decision goes with the decision's in
+// one batch; a server that answers the batch otherwise gets each alone.
+TEST_F(SiparisGonderTest, APreReadGoesWithThePaymentDecisionOrEachAloneWhenAnsweredOtherwise)
+{
+    struct Durum {
+        const char* ad;
+        QString komut;
+        bool ayriKarar;
+    };
+    const Durum durumlar[] = {
+        {"one result", QStringLiteral("SELECT :ON AS X"), false},
+        {"two results", QStringLiteral("SELECT :ON AS X; SELECT 8 AS Y"), true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        basarili();
+        sepet.toplam = 1000;
+        dialogs.clearRecord();
+        dialogs.answerConfirm(true).answerConfirm(true).answerExec(int(QDialog::Rejected));
+        QList<db::RowSet> gelen;
+        orders::SiparisGonderici& g = gonderici();
+        g.VadeUyarisi = [&]() -> std::optional<orders::SiparisGonderici::OnOkuma> {
+            return orders::SiparisGonderici::OnOkuma{
+                d.komut, [](db::Query& q) { q.bindInt(QStringLiteral("ON"), 7); },
+                [&](const db::RowSet& r) { gelen << r; }};
+        };
+        ctx->company->trace().clear();
+
+        g.actHemenSiparis();
+
+        ASSERT_EQ(gelen.size(), 1);
+        if (!d.ayriKarar)
+            EXPECT_EQ(gelen.first().value(0, 0).toInt(), 7);
+        EXPECT_EQ(gonderildi(kOdemeKarari), d.ayriKarar);
+        int birlikte = 0;
+        for (const db::TraceEntry& e : ctx->company->trace().entries())
+            birlikte += e.text.startsWith(d.komut) && e.text.contains(kOdemeKarari) ? 1 : 0;
+        EXPECT_EQ(birlikte, 1);
+        // The action went on to its shipping question.
+        EXPECT_EQ(dialogs.executed(), QStringList{QStringLiteral("TfrmSiparisBilgi")});
+    }
 }
 
 TEST_F(SiparisGonderTest, ParametersFollowTheDatabasesListForASalesman)
