@@ -1,12 +1,12 @@
 #include "shell/TfrmPreloader.h"
 
+#include "platform/db/StatementWait.h"
+
 #include <QApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -90,21 +90,14 @@ void TfrmPreloader::runWhile(const std::function<void(const Progress&)>& work, i
         QMetaObject::invokeMethod(this, [this, text] { setDetail(text); }, Qt::QueuedConnection);
     };
 
+    // The work is waited for as a statement is: the window keeps painting,
+    // input waits, and the main window's timers hold their ticks until it ends.
     std::exception_ptr failure;
-    QEventLoop loop;
-    QThread* worker = QThread::create([&] {
-        try {
-            work(progress);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    });
-    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    // Input to other windows waits; the wait window keeps painting.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-    delete worker;
+    try {
+        db::StatementWait::run([&] { work(progress); });
+    } catch (...) {
+        failure = std::current_exception();
+    }
     later.stop();
 
     // Progress texts still queued are of no interest any more.

@@ -13,6 +13,7 @@
 #include "shell/TfrmPreloader.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -59,11 +60,24 @@ TEST_F(BekleyerekCalistir, TheSearchRunsOnAWorkerWhileTheWindowKeepsItsEventsGoi
     const auto kapat = qScopeGuard([] { db::EmulatedLink::off(); });
     bool olayIslendi = false;
     QTimer::singleShot(0, [&] { olayIslendi = true; });
+    // One of the main window's timers, which reach the database: its ticks
+    // wait for the search to end.
+    QTimer* pencereZamanlayicisi = w.findChild<QTimer*>(QStringLiteral("tmrAktif"));
+    ASSERT_NE(pencereZamanlayicisi, nullptr);
+    int tikler = 0;
+    QObject::connect(pencereZamanlayicisi, &QTimer::timeout, [&] { ++tikler; });
+    pencereZamanlayicisi->start(5);
     ara(w, QStringLiteral("filtre"));
+    const int aramadaTikler = tikler;
     db::EmulatedLink::off();
 
-    // A timer posted before the click ran while the server worked.
+    // A timer posted before the click ran while the server worked; the
+    // window's own timer did not.
     EXPECT_TRUE(olayIslendi);
+    EXPECT_EQ(aramadaTikler, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(tikler, 1);
+    pencereZamanlayicisi->stop();
     EXPECT_GT(w.arama()->grid()->model()->rowCount(), 0);
     EXPECT_FALSE(bekleme.isVisible());
     // The search went over the worker's connection and joined the trace;

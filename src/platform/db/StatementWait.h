@@ -19,7 +19,9 @@ public:
     static bool inFlight();
 
     // Runs `work` on a pool thread and turns the event loop until it ends;
-    // its exception is thrown here. Called on the GUI thread only.
+    // its exception is thrown here. Called on the GUI thread only. Besides
+    // single statements, the wait window runs its longer work through here,
+    // so that it holds the same things while it waits.
     static void run(const std::function<void()>& work);
 
     // A window the user closes while a statement is in flight closes once it
