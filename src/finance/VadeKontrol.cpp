@@ -24,11 +24,20 @@ std::optional<double> vadesiGecmisBorc(const shell::TProperties& p, const db::Ro
     return std::nullopt;
 }
 
-std::optional<double> VadesiGecmisBorc(shell::AppContext& ctx)
+namespace {
+
+db::RowSet vadeKontrolOku(shell::AppContext& ctx)
 {
     db::Query q(*ctx.company, kVadeKontrolKomutu);
     vadeKontrolBagla(ctx, q);
-    return vadesiGecmisBorc(*ctx.properties, q.open());
+    return q.open();
+}
+
+}  // namespace
+
+std::optional<double> VadesiGecmisBorc(shell::AppContext& ctx)
+{
+    return vadesiGecmisBorc(*ctx.properties, vadeKontrolOku(ctx));
 }
 
 QString vadeUyariMetni(double tutar, const QString& ekMesaj)
@@ -50,10 +59,7 @@ void vadeUyarisiGoster(shell::AppContext& ctx, const db::RowSet& satirlar)
 
 void VadeKontrol(shell::AppContext& ctx)
 {
-    if (!vadeUyarisiAcik(ctx)) return;
-    db::Query q(*ctx.company, kVadeKontrolKomutu);
-    vadeKontrolBagla(ctx, q);
-    vadeUyarisiGoster(ctx, q.open());
+    if (vadeUyarisiAcik(ctx)) vadeUyarisiGoster(ctx, vadeKontrolOku(ctx));
 }
 
 }  // namespace finance

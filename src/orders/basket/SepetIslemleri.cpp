@@ -59,15 +59,26 @@ SepetSonucu sepetGetir(db::Connection& connection, const SepetKapsami& k)
     return s;
 }
 
-std::optional<KarsilanabilirTutar> karsilanabilirTutar(db::Connection& connection, const SepetKapsami& k)
+namespace {
+
+const QString kKarsilanabilirKomutu =
+    QStringLiteral("EXEC ap_SepetKarsilanabilirTutar :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU");
+
+// The covered totals from the procedure's row; nothing without one.
+std::optional<KarsilanabilirTutar> karsilanabilirSatiri(const db::RowSet& r)
 {
-    db::Query q(connection,
-                QStringLiteral("EXEC ap_SepetKarsilanabilirTutar :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"));
-    kapsamBagla(q, k);
-    const db::RowSet r = q.open();
     if (r.isEmpty())
         return std::nullopt;
     return KarsilanabilirTutar{r.toDouble(0, QStringLiteral("TOPLAMTUTAR")), r.toDouble(0, QStringLiteral("KDVTUTAR"))};
+}
+
+}  // namespace
+
+std::optional<KarsilanabilirTutar> karsilanabilirTutar(db::Connection& connection, const SepetKapsami& k)
+{
+    db::Query q(connection, kKarsilanabilirKomutu);
+    kapsamBagla(q, k);
+    return karsilanabilirSatiri(q.open());
 }
 
 SepetSonucu sepetVeKarsilanabilirGetir(db::Connection& connection, const SepetKapsami& k,
@@ -83,7 +94,7 @@ SepetSonucu sepetVeKarsilanabilirGetir(db::Connection& connection, const SepetKa
                                    "@TOPLAMISK = @TOPLAMISK OUTPUT, @KDV = @KDV OUTPUT, @KAYIT_ID = NULL;"),
                     QStringLiteral("SELECT @BRUTTUTAR AS BRUTTUTAR, @SATIRISK AS SATIRISK, @TOPLAMISK AS TOPLAMISK, "
                                    "@KDV AS KDV;"),
-                    QStringLiteral("EXEC ap_SepetKarsilanabilirTutar :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"),
+                    kKarsilanabilirKomutu,
                 });
     q.bindText(QStringLiteral("S_CARIKOD"), metin(k.cariKodu))
         .bindText(QStringLiteral("S_PLASIYERMI"), metin(k.plasiyermi))
@@ -100,11 +111,7 @@ SepetSonucu sepetVeKarsilanabilirGetir(db::Connection& connection, const SepetKa
     }
     SepetSonucu s;
     s.satirlar = sonuclar.at(0);
-    const db::RowSet& kar = sonuclar.at(2);
-    karsilanabilir = kar.isEmpty() ? std::nullopt
-                                   : std::optional<KarsilanabilirTutar>(KarsilanabilirTutar{
-                                         kar.toDouble(0, QStringLiteral("TOPLAMTUTAR")),
-                                         kar.toDouble(0, QStringLiteral("KDVTUTAR"))});
+    karsilanabilir = karsilanabilirSatiri(sonuclar.at(2));
     if (s.satirlar.isEmpty())
         return s;
     const db::RowSet& t = sonuclar.at(1);
