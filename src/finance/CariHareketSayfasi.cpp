@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -359,18 +358,9 @@ void CariHareketSayfasi::tabCariHareketShow()
     // Nothing of an earlier statement shows behind the prompt.
     bosalt();
     m_sifreBekliyor = true;
-    sifreyiSonraSor(0);
-}
-
-void CariHareketSayfasi::sifreyiSonraSor(int gecikmeMs)
-{
-    QTimer::singleShot(gecikmeMs, this, [this] {
-        // The prompt never opens in the middle of another action's statement
-        // (the page may come forward while one runs): it waits for its end.
-        if (db::StatementWait::inFlight()) {
-            sifreyiSonraSor(10);
-            return;
-        }
+    // The prompt never opens in the middle of another action's statement
+    // (the page may come forward while one runs): it waits for its end.
+    db::StatementWait::afterStatements(this, [this] {
         m_sifreBekliyor = false;
         if (isVisible() && sifreSorulur() && !m_sifreGecildi) sifreSor();
     });

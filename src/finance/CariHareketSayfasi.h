@@ -77,8 +77,6 @@ protected:
 private:
     bool sifreSorulur() const;
     void sifreSor();
-    // Asks once no statement of the window's thread is on its way.
-    void sifreyiSonraSor(int gecikmeMs);
     void onizle(const QString& cariKod, const db::RowSet& satirlar, double borc, double alacak, const QString& isim,
                 const QString& adres, const QString& il, const QString& ilce, const QString& tel);
     void aylikBorcuGetir();

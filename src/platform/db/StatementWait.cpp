@@ -46,6 +46,12 @@ struct HeldTick {
 std::vector<HeldTick> g_held;
 // Windows the user asked to close meanwhile.
 std::vector<QPointer<QObject>> g_closing;
+// Work that waits for the statements to end.
+struct Deferred {
+    QPointer<QObject> context;
+    std::function<void()> then;
+};
+std::vector<Deferred> g_deferred;
 
 // Holds what must not run in the middle of another action: ticks of marked
 // timers, and a window's close asked by the user (closing the main window
@@ -104,6 +110,11 @@ void releaseHeld()
                         window->close();
                 },
                 Qt::QueuedConnection);
+    std::vector<Deferred> deferred;
+    deferred.swap(g_deferred);
+    for (Deferred& d : deferred)
+        if (d.context)
+            StatementWait::afterStatements(d.context, std::move(d.then));
 }
 
 struct Waiting {
@@ -163,5 +174,17 @@ void StatementWait::run(const std::function<void()>& work)
 }
 
 void StatementWait::holdDuringStatements(QTimer& timer) { timer.setProperty(kHeld, true); }
+
+void StatementWait::afterStatements(QObject* context, std::function<void()> then)
+{
+    QMetaObject::invokeMethod(
+        context, [context, then = std::move(then)]() mutable {
+            if (g_depth > 0)
+                g_deferred.push_back({context, std::move(then)});
+            else
+                then();
+        },
+        Qt::QueuedConnection);
+}
 
 }  // namespace db

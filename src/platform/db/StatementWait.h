@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QObject;
 class QTimer;
 
 namespace db {
@@ -32,6 +33,11 @@ public:
     // handlers reach the database or open windows, which must not run in the
     // middle of another action.
     static void holdDuringStatements(QTimer& timer);
+
+    // Runs `then` in a later turn of the event loop in which no statement is
+    // in flight: for a window that a queued call opens, which must not open
+    // in the middle of another action. Dropped when `context` is gone.
+    static void afterStatements(QObject* context, std::function<void()> then);
 };
 
 }  // namespace db
